@@ -1,0 +1,2 @@
+def make(path, out, tmp):
+    raise NotImplementedError
