@@ -128,9 +128,9 @@ def beam(ctx, w, h, i):
     else:
         width, alpha = 46, 0.45
     g = cairo.LinearGradient(cx - width / 2, 0, cx + width / 2, 0)
-    for off, rgb, a in ((0, (1.0, 0.35, 0.1), 0), (0.25, (1.0, 0.5, 0.1), 0.55),
-                        (0.5, (1.0, 1.0, 0.85), 1), (0.75, (1.0, 0.5, 0.1), 0.55),
-                        (1, (1.0, 0.35, 0.1), 0)):
+    for off, rgb, a in ((0, (1.0, 0.6, 0.15), 0), (0.22, (1.0, 0.7, 0.2), 0.6),
+                        (0.5, (1.0, 1.0, 0.9), 1), (0.78, (1.0, 0.7, 0.2), 0.6),
+                        (1, (1.0, 0.6, 0.15), 0)):
         g.add_color_stop_rgba(off, rgb[0], rgb[1], rgb[2], a * alpha)
     ctx.rectangle(cx - width / 2, 0, width, h)
     ctx.set_source(g)
@@ -159,7 +159,7 @@ def time_warning(ctx, w, h, i):
     """Clock warning: a red ring that pulses outward with small alarm ticks."""
     cx, cy = w / 2, h / 2
     t = (i - 1) / 2
-    r = 12 + 5 * t
+    r = 10 + 3 * t
     ctx.arc(cx, cy, r + 3, 0, 2 * math.pi)
     ctx.set_source(rgrad(cx, cy, r - 4, r + 6, [(0, (1, 0.2, 0.2), 0), (0.5, (1, 0.25, 0.2), 0.5),
                                                 (1, (1, 0.2, 0.2), 0)]))
@@ -170,7 +170,7 @@ def time_warning(ctx, w, h, i):
     ctx.stroke()
     for k in range(8):
         a = k * math.pi / 4 + t * 0.3
-        r0, r1 = r + 3, r + 6 + 2 * t
+        r0, r1 = r + 3, r + 5.5 + 1.5 * t
         ctx.move_to(cx + r0 * math.cos(a), cy + r0 * math.sin(a))
         ctx.line_to(cx + r1 * math.cos(a), cy + r1 * math.sin(a))
     rgba(ctx, (1.0, 0.85, 0.3), 1 - 0.4 * t)

@@ -5,7 +5,8 @@ import random
 import cairo
 
 from . import icons, monsters
-from .common import (INK, MONSTER, ROUNDED, SANS, WHITE, ellipse, fill_stroke, paragraph, rgba,
+from .common import (INK, MONSTER, ROUNDED, SANS, WHITE, ellipse, fill_stroke, paragraph,
+                     plain_text, rgba,
                      rgrad, rounded_rect, shade, star_path, text, vgrad)
 
 # Where the 7 x 8 grid lies on a board (content units), with a little margin.
@@ -155,6 +156,13 @@ def _halloween(ctx, w, h):
     for gx in (40, 150, 270):
         rounded_rect(ctx, gx - 12, 418, 24, 40, 10)
         fill_stroke(ctx, (0.40, 0.38, 0.48), line=(0.1, 0.05, 0.15), width=1.5)
+        ctx.move_to(gx, 424)
+        ctx.line_to(gx, 440)
+        ctx.move_to(gx - 5, 429)
+        ctx.line_to(gx + 5, 429)
+        rgba(ctx, (0.22, 0.18, 0.30))
+        ctx.set_line_width(2)
+        ctx.stroke()
     _board_panel(ctx, dark=True)
 
 
@@ -248,10 +256,9 @@ def page(ctx, w, h, n):
     if n == 1:
         _mini_board(ctx, 14, 34, [(0, 0, "green"), (1, 0, "red"), (2, 0, "red"), (3, 0, "red"),
                                   (0, 1, "blue"), (1, 1, "yellow"), (2, 1, "red"), (3, 1, "blue")])
-        ctx.move_to(14 + 2.5 * 20.35, 34 + 1.4 * 23.1)
-        _finger(ctx, 14 + 2.5 * 20.35 + 4, 34 + 1.6 * 23.1)
-        paragraph(ctx, "Tap a monster that touches two or more of the same colour to pop "
-                  "the whole group. Bigger groups score more!", 110, 44, w - 120, 11.5,
+        _finger(ctx, 14 + 2.5 * 20.35 + 2, 34 + 1.5 * 23.1)
+        paragraph(ctx, "Tap a group of three or more monsters of the same colour to pop "
+                  "it. Bigger groups score more!", 110, 44, w - 120, 11.5,
                   family=SANS, bold=True)
         paragraph(ctx, "Reach the target score before the 60 seconds run out to pass the "
                   "board. Stuck? After a few idle seconds a sparkle shows a group.",
@@ -273,9 +280,11 @@ def page(ctx, w, h, n):
             ctx.scale(0.85, 0.85)
             icons.power_up(ctx, 51, 59, kind)
             ctx.restore()
+            name = ("Shuffle", "Time", "Bomb", "Colours")[k]
+            plain_text(ctx, name, 14 + k * 60 + 21.7, 94, 9.5, SANS, INK, True, "center")
         paragraph(ctx, "Points earn coins. Spend them on up to two power-ups before a round, "
                   "then tap them on the board: shuffle, extra time, a bomb for a column or "
-                  "new colours.", 14, 104, w - 28, 11, family=SANS)
+                  "new colours.", 14, 116, w - 28, 11, family=SANS)
         paragraph(ctx, "Pass a board to unlock the next one!", 14, 180, w - 28, 11.5,
                   family=SANS, bold=True)
 
