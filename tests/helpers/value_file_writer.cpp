@@ -1,0 +1,17 @@
+// Writes value files in a loop until killed; the value-file kill test runs it as a child process.
+#include <cstdlib>
+#include <string>
+
+#include "helpers/kill_test_values.hpp"
+#include "shell/top.hpp"
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  grib::top::setDocumentsFolder(argv[1]);
+  using grib::testing::kKillTestFiles;
+  using grib::testing::kKillTestValues;
+  for (unsigned long i = 0;; ++i) {
+    const auto file = kKillTestFiles[i % kKillTestFiles.size()];
+    grib::top::updateFile(file, kKillTestValues[(i / kKillTestFiles.size() + i) % kKillTestValues.size()]);
+  }
+}
