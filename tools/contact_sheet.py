@@ -39,11 +39,22 @@ def checker(w, h, step=8):
     return bg
 
 
+def caption_lines(font, label, width):
+    lines = []
+    while label:
+        cut = len(label)
+        while cut > 1 and font.getlength(label[:cut]) > width:
+            cut -= 1
+        lines.append(label[:cut])
+        label = label[cut:]
+    return lines
+
+
 def sheet(items, cell_w, cell_h, title, out_path):
     font = ImageFont.truetype(FONT, 13)
     cols = max(1, SHEET_W // cell_w)
     rows = (len(items) + cols - 1) // cols
-    cap = 34
+    cap = 50
     img = Image.new("RGBA", (cols * cell_w, rows * (cell_h + cap) + 30), (60, 56, 80, 255))
     d = ImageDraw.Draw(img)
     d.text((8, 6), title, font=font, fill=(255, 255, 255, 255))
@@ -58,11 +69,8 @@ def sheet(items, cell_w, cell_h, title, out_path):
         img.alpha_composite(checker(pic.width, pic.height), (px, py))
         img.alpha_composite(pic, (px, py))
         label = f"{path}  {w}x{h}"
-        d.text((x0 + 4, y0 + cell_h + 2), label[:int(cell_w / 7)], font=font,
-               fill=(255, 255, 255, 255))
-        if len(label) > cell_w / 7:
-            d.text((x0 + 4, y0 + cell_h + 17), label[int(cell_w / 7):], font=font,
-                   fill=(255, 255, 255, 255))
+        for k, part in enumerate(caption_lines(font, label, cell_w - 8)[:3]):
+            d.text((x0 + 4, y0 + cell_h + 2 + 15 * k), part, font=font, fill=(255, 255, 255, 255))
     img.convert("RGB").save(out_path)
     print(out_path)
 
@@ -169,7 +177,7 @@ def main():
     sheet(screens, 200, 300, "screens and boards", os.path.join(out_dir, "1-screens.png"))
     sheet(buttons, 200, 100, "buttons (normal, pressed)", os.path.join(out_dir, "2-buttons.png"))
     sheet(others, 200, 160, "panels, texts, icons, HUD", os.path.join(out_dir, "3-panels.png"))
-    sheet(frames, 100, 150, "monsters and frames", os.path.join(out_dir, "4-frames.png"))
+    sheet(frames, 120, 150, "monsters and frames", os.path.join(out_dir, "4-frames.png"))
     mocks(os.path.join(out_dir, "5-mocks.png"))
 
 

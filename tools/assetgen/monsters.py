@@ -286,8 +286,8 @@ def tap_frame(ctx, w, h, colour, i):
     if i == 1:
         _glow(ctx, cx, cy, 16, shade(rgb, 1.6), 0.9)
     ctx.arc(cx, cy, 7 + 10 * t, 0, 2 * math.pi)
-    rgba(ctx, shade(rgb, 1.35), 1 - 0.75 * t)
-    ctx.set_line_width(4.5 - 3 * t)
+    rgba(ctx, rgb, 1 - 0.6 * t)
+    ctx.set_line_width(5 - 3 * t)
     ctx.stroke()
     ctx.arc(cx, cy, 7 + 10 * t, 0, 2 * math.pi)
     rgba(ctx, WHITE, 0.8 - 0.7 * t)
@@ -298,7 +298,7 @@ def tap_frame(ctx, w, h, colour, i):
         r = 8 + 10 * t
         pr = 2.6 * (1 - 0.6 * t)
         ctx.arc(cx + r * math.cos(a), cy + r * math.sin(a), pr, 0, 2 * math.pi)
-        rgba(ctx, shade(rgb, 1.2 if k % 2 else 1.6), 1 - 0.6 * t)
+        rgba(ctx, shade(rgb, 0.85 if k % 2 else 1.4), 1 - 0.5 * t)
         ctx.fill()
 
 

@@ -277,21 +277,24 @@ def _read_wav(path):
         return np.frombuffer(w.readframes(w.getnframes()), "<i2").astype(float) / 32768
 
 
+def _sox(src, dst, *effects):
+    """Repeatable (no dither, fixed seed) so the same notes give the same file."""
+    subprocess.run(["sox", "-V1", "-R", "-D", src, dst, "gain", "-4", *effects], check=True)
+
+
 def make(path, out, tmp):
     name = os.path.splitext(os.path.basename(path))[0]
     raw, wet = os.path.join(tmp, "raw.wav"), os.path.join(tmp, "wet.wav")
     if name in EFFECTS:
         x = EFFECTS[name]()
         _write_wav(raw, _fade_ends(x, 3))
-        subprocess.run(["sox", raw, wet, "gain", "-4", "reverb", "20", "50", "30", "pad", "0", "0.1"],
-                       check=True)
+        _sox(raw, wet, "reverb", "20", "50", "30", "pad", "0", "0.1")
         x = _read_wav(wet)
     else:
         loop = render_music(name)
         n = len(loop)
         _write_wav(raw, np.concatenate([loop, loop]))
-        subprocess.run(["sox", raw, wet, "gain", "-4", "reverb", "35", "50", "60", "trim", f"{n}s", f"{n}s"],
-                       check=True)
+        _sox(raw, wet, "reverb", "35", "50", "60", "trim", f"{n}s", f"{n}s")
         x = _read_wav(wet)[:n]
     x = x * (0.9 / (np.max(np.abs(x)) or 1.0))
     _write_wav(raw, _fade_ends(x.copy()), normalise=False)
