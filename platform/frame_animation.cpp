@@ -31,7 +31,7 @@ const std::string& FrameAnimation::currentImage() const {
 bool FrameAnimation::step() {
   if (!playing_ || removed()) return false;
   phase_ += speed;
-  while (phase_ >= 1.0 && playing_) {
+  while (phase_ >= 1.0 - 1e-9 && playing_) {  // 0.1 ten times is a hair under 1
     phase_ -= 1.0;
     if (current_ < options_.endFrame) {
       ++current_;
