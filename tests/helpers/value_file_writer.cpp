@@ -1,5 +1,6 @@
 // Writes value files in a loop until killed; the value-file kill test runs it as a child process.
-#include <cstdlib>
+#include <unistd.h>
+
 #include <string>
 
 #include "helpers/kill_test_values.hpp"
@@ -13,5 +14,7 @@ int main(int argc, char** argv) {
   for (unsigned long i = 0;; ++i) {
     const auto file = kKillTestFiles[i % kKillTestFiles.size()];
     grib::top::updateFile(file, kKillTestValues[(i / kKillTestFiles.size() + i) % kKillTestValues.size()]);
+    // Tells the test that writing is under way, so its kill lands in the middle of it.
+    if (i == kKillTestFiles.size()) (void)::write(STDOUT_FILENO, "w", 1);
   }
 }

@@ -127,17 +127,24 @@ TEST_F(ValueFiles, AKillDuringWritesLeavesAWholeValue) {
   int changed = 0;
   std::string before;
   for (int round = 0; round < 300; ++round) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      ::dup2(ready[1], STDOUT_FILENO);
       ::execl(VALUE_WRITER, VALUE_WRITER, dir_.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 8000));
+    ::close(ready[1]);
+    char started = 0;
+    const bool writing = ::read(ready[0], &started, 1) == 1;  // fails if the writer died first
+    ::close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer did not run (status " << status << ")";
+    ASSERT_TRUE(writing && WIFSIGNALED(status)) << "the writer did not run (status " << status << ")";
 
     std::string now;
     for (const auto file : kKillTestFiles) {
