@@ -1,0 +1,53 @@
+// The desktop window: SDL's software renderer on the window surface (no GL context), the content
+// zoomed to fill it, and the player's mouse, fingers and keys turned into engine input.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/engine.hpp"
+#include "platform/sdl/alert_box.hpp"
+#include "platform/sdl/content_viewport.hpp"
+#include "platform/sdl/stage_renderer.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace grib {
+
+class GameWindow {
+ public:
+  GameWindow(std::filesystem::path assetRoot, std::shared_ptr<FontTable> fonts, MissingAssets& missing);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // Opens the window at `width` x `height`, or at the size that fits the screen when 0. False with `error` set.
+  bool open(std::string& error, int width = 0, int height = 0);
+  // Hands every pending event to the engine; false once the window has been closed.
+  bool pump(Engine& engine);
+  // Handles one event (the pump's work; tests feed their own).
+  bool handle(Engine& engine, const SDL_Event& ev);
+  // Draws the current frame and shows it.
+  void present(Engine& engine);
+  Viewport viewport() const;
+  SDL_Window* window() const { return window_; }
+
+ private:
+  void syncTextInput_(Engine& engine);
+
+  std::filesystem::path assetRoot_;
+  std::shared_ptr<FontTable> fonts_;
+  MissingAssets& missing_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<StageRenderer> stage_;
+  std::unique_ptr<AlertBox> alertBox_;
+  bool mouseDown_ = false;
+  long long finger_ = -1;  // the one finger followed, -1 none
+  bool videoInit_ = false;
+};
+
+}  // namespace grib
