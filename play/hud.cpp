@@ -1,0 +1,55 @@
+// The game layer's fixed parts: background, level bar, pause button and the head-up display along the top.
+#include "play/play_scene.hpp"
+#include "play/scoring.hpp"
+
+namespace grib {
+
+namespace {
+constexpr double kHudY = 20;  // the strip's middle line
+}
+
+void PlayScene::buildLoadTimeLayer() {
+  groupGameLayer = newGroup();
+  groupGameLayer->name = "groupGameLayer";
+  const auto& bg = theme_.backgroundImage;
+  auto background = newImage(groupGameLayer.get(), bg.path, bg.width, bg.height, 0, 0);
+  background->ref = RefPoint::topLeft();
+  background->name = "background";
+  levelBarFrame = newImage(groupGameLayer.get(), "images/level_bar_scor_bar.png", 100, 39, 145, kHudY);
+  levelBarFrame->name = "levelBarFrame";
+  // Anchored at its left edge, so widening it keeps that edge where it is.
+  levelBarFill = newImage(groupGameLayer.get(), "images/level_bar_fill.png", 2, 17, 100, 11);
+  levelBarFill->ref = RefPoint::centerLeft();
+  levelBarFill->name = "levelBarFill";
+  pauseButton = newButton(groupGameLayer.get(), "images/pause_btn.png", "images/pause_btn_active.png", 30, 34, 300,
+                          kHudY, [this](ImageButton&) { onPauseButton(); });
+  pauseButton->id = "btn9";
+  pauseButton->name = "pauseButton";
+}
+
+void PlayScene::buildHud() {
+  auto* layer = groupGameLayer.get();
+  auto bar = newImage(layer, "images/timer_bar.png", 85, 29, 47, kHudY);
+  bar->name = "timerBar";
+  const double tx = 44, ty = 8;
+  timeWarningAnim = newAnimation(layer, {"frames/time_remain_01.png", "frames/time_remain_02.png",
+                                         "frames/time_remain_03.png"},
+                                 40, 40, tx + 12, ty + 12);
+  timeWarningAnim->name = "timeWarningAnim";
+  timeWarningAnim->visible = false;
+  timeText = newText(layer, "60", tx, ty, kSystemBoldFont, 19);
+  timeText->name = "timeText";
+  scoreText = newText(layer, formatNumber(" %6.0f", 0), 104, 19, kHelvetica, 17);
+  scoreText->name = "scoreText";
+  auto coin = newImage(layer, "coins/coin.png", 23, 25, 220, 17);
+  coin->name = "hudCoin";
+  numOfCoins = newText(layer, formatNumber(" %3.0f", 0), 230, 6, kHelvetica, 18);
+  numOfCoins->name = "numOfCoins";
+  piecesLayer_ = newGroup(layer);
+  piecesLayer_->name = "pieces";
+  // Power-up icons and the special monster lie over every piece, also over pieces made later.
+  iconLayer_ = newGroup(layer);
+  iconLayer_->name = "boardIcons";
+}
+
+}  // namespace grib
