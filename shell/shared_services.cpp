@@ -49,7 +49,7 @@ void SharedServices::playOnce(const std::string& path) { engine_.audio().play(en
 
 void SharedServices::showQuitAlert() {
   engine_.alerts().show("Gribbleton", "Are you sure you want to quit?", {"Yes", "No"},
-                        [this](const AlertEvent& e) { onComplete1(e); });
+                        [this](const AlertEvent& e) { onComplete1(e); }, guard());
 }
 
 void SharedServices::onComplete1(const AlertEvent& event) {
@@ -65,7 +65,7 @@ void SharedServices::onComplete1(const AlertEvent& event) {
 void SharedServices::installUpdateParticles() {
   if (particlesInstalled_) return;
   particlesInstalled_ = true;
-  engine_.addFrameListener([this] { updateParticles(); });
+  engine_.addFrameListener([this] { updateParticles(); }, guard());
 }
 
 void SharedServices::updateParticles() { engine_.particles().update(); }

@@ -9,6 +9,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/image_button.hpp"
+#include "platform/lifetime.hpp"
 
 namespace grib {
 
@@ -77,9 +78,12 @@ class SharedServices {
   StartFlags flags;
 
   Engine& engine() { return engine_; }
+  // Dies with the services; what they hand to the engine carries it.
+  Guard guard() const { return lifetime_.guard(); }
 
  private:
   Engine& engine_;
+  Lifetime lifetime_;
   bool particlesInstalled_ = false;
   int clickSound_ = 0;
 };
