@@ -129,11 +129,12 @@ TEST_F(ValueFiles, AKillDuringWritesLeavesAWholeValue) {
   for (int round = 0; round < 300; ++round) {
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
+    const std::string start = std::to_string(random() % 100000);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::dup2(ready[1], STDOUT_FILENO);
-      ::execl(VALUE_WRITER, VALUE_WRITER, dir_.c_str(), static_cast<char*>(nullptr));
+      ::execl(VALUE_WRITER, VALUE_WRITER, dir_.c_str(), start.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
     ::close(ready[1]);
