@@ -172,6 +172,7 @@ void MenuModule::destroyed() {
   // The bubbles and the dimmer live outside the view; they go with the scene.
   game_.engine.particles().stop("E1");
   if (bubbles_) bubbles_->removeSelf();
+  if (game_.services.screenfade == screenfade_) game_.services.screenfade.reset();
   if (screenfade_) screenfade_->removeSelf();
 }
 
