@@ -146,7 +146,7 @@ void PowerUpPage::addPickedMarker(std::size_t i) {
   const double x = homeX(i);
   newImage(marker.get(), str(kPowerUps[i].icon), 45, 53, x, kRowY);
   newImage(marker.get(), "powerups/power_up_locked_picked.png", 47, 55, x, kRowY - 4);
-  centredText(marker.get(), "Picked", x, kRowY, fonts::kSystem, 12, Color{255, 255, 255});
+  centredText(marker.get(), "Picked", x, kRowY + 16, fonts::kSystem, 12, Color{255, 255, 255});
 }
 
 void PowerUpPage::pickHandler(std::size_t i) {
@@ -218,10 +218,10 @@ void PowerUpPage::powerUpInfo() {
   const double cy = kContentHeight / 2 + 30;
   newImage(g, "powerups/powerup_info_bg.png", 254, 185, kContentWidth / 2, cy)->name = "powerUpInfoPanel";
   for (std::size_t i = 0; i < kPowerImg.size(); ++i) {
-    const double y = cy - 66 + 44.0 * static_cast<double>(i);
+    const double y = cy - 63 + 42.0 * static_cast<double>(i);
     const std::string n = std::to_string(i + 1);
-    newImage(g, kPowerImg[i], 40, 48, 82, y)->name = "infoImage" + n;
-    leftText(g, kPowerUpText[i], 112, y, fonts::kGrobold, 12, kDark)->name = "infoText" + n;
+    newImage(g, kPowerImg[i], 40, 48, 76, y)->name = "infoImage" + n;
+    leftText(g, kPowerUpText[i], 108, y, fonts::kGrobold, 12, Color{255, 255, 255})->name = "infoText" + n;
   }
 }
 
