@@ -15,7 +15,7 @@ void PlayScene::buildGameOverLayer() {
   timeUpImage->name = "timeUpImage";
   timeUpImage->alpha = 0;
   gameOverScoreText = newText(groupEndGameLayer.get(), formatNumber("SCORE: %6.0f", 0), kContentWidth / 2, 230,
-                              kSystemBoldFont, 24);
+                              fonts::kSystemBold, 24);
   gameOverScoreText->ref = RefPoint::center();
   gameOverScoreText->name = "gameOverScoreText";
   gameOverScoreText->alpha = 0;

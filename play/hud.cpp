@@ -18,7 +18,7 @@ void PlayScene::buildLoadTimeLayer() {
   levelBarFrame = newImage(groupGameLayer.get(), "images/level_bar_scor_bar.png", 100, 39, 145, kHudY);
   levelBarFrame->name = "levelBarFrame";
   // Anchored at its left edge, so widening it keeps that edge where it is.
-  levelBarFill = newImage(groupGameLayer.get(), "images/level_bar_fill.png", 2, 17, 100, 11);
+  levelBarFill = newImage(groupGameLayer.get(), "images/level_bar_fill.png", 2, 17, 99, 10.5);
   levelBarFill->ref = RefPoint::centerLeft();
   levelBarFill->name = "levelBarFill";
   pauseButton = newButton(groupGameLayer.get(), "images/pause_btn.png", "images/pause_btn_active.png", 30, 34, 300,
@@ -37,13 +37,14 @@ void PlayScene::buildHud() {
                                  40, 40, tx + 12, ty + 12);
   timeWarningAnim->name = "timeWarningAnim";
   timeWarningAnim->visible = false;
-  timeText = newText(layer, "60", tx, ty, kSystemBoldFont, 19);
+  timeText = newText(layer, "60", tx, ty, fonts::kSystemBold, 19);
   timeText->name = "timeText";
-  scoreText = newText(layer, formatNumber(" %6.0f", 0), 104, 19, kHelvetica, 17);
+  scoreText = newText(layer, formatNumber(" %6.0f", 0), 104, 19, fonts::kHelvetica, 17);
   scoreText->name = "scoreText";
   auto coin = newImage(layer, "coins/coin.png", 23, 25, 220, 17);
   coin->name = "hudCoin";
-  numOfCoins = newText(layer, formatNumber(" %3.0f", 0), 230, 6, kHelvetica, 18);
+  // Dark, so it reads against the sky and its clouds.
+  numOfCoins = newText(layer, formatNumber(" %3.0f", 0), 230, 6, fonts::kHelvetica, 18, Color{36, 40, 92});
   numOfCoins->name = "numOfCoins";
   piecesLayer_ = newGroup(layer);
   piecesLayer_->name = "pieces";

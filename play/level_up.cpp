@@ -41,9 +41,9 @@ void PlayScene::levelUp() {
                          [this](ImageButton&) { closelevelUpPopUp(); });
   close->id = "cls1";
   close->name = "levelUpClose";
-  centredText(g, theme_.levelNumber, 160, 150, kSystemBoldFont, 80, "levelUpNumber");
-  centredText(g, "Your Score", 160, 214, kSystemBoldFont, 24, "levelUpScoreLabel");
-  countText_ = centredText(g, " ", 160, 250, kSystemBoldFont, 32, "levelUpCount");
+  centredText(g, theme_.levelNumber, 160, 150, fonts::kSystemBold, 80, "levelUpNumber");
+  centredText(g, "Your Score", 160, 214, fonts::kSystemBold, 24, "levelUpScoreLabel");
+  countText_ = centredText(g, " ", 160, 250, fonts::kSystemBold, 32, "levelUpCount");
 
   countUpTarget = top::getText(theme_.ownScoreFile);
   engine_.timers().start({.delay = countUpInterval(top::parseNumber(countUpTarget)),
@@ -51,9 +51,9 @@ void PlayScene::levelUp() {
                           .onTimer = [this](const TimerEvent&) { countUpScore(); },
                           .owner = visit_.guard()});
 
-  centredText(g, "You Earned ", 160, 290, kGrobold, 18, "levelUpCoinsLabel");
+  centredText(g, "You Earned ", 160, 290, fonts::kGrobold, 18, "levelUpCoinsLabel");
   newImage(g, "popups/coins@1X.png", 120, 44, 160, 325)->name = "levelUpCoinsImage";
-  auto coins = newText(g, top::getText(theme_.earnFile), 168, 325, kGrobold, 25, Color{255, 255, 255});
+  auto coins = newText(g, top::getText(theme_.earnFile), 168, 325, fonts::kGrobold, 25, Color{255, 255, 255});
   coins->ref = RefPoint::centerLeft();
   coins->name = "levelUpCoins";
   auto next = newButton(g, "popups/continue_btn1@2x.png", "popups/continue_btn_active1@2x.png", 149, 50, 160, 385,

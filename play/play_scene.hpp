@@ -13,16 +13,11 @@
 #include "play/board.hpp"
 #include "play/gem.hpp"
 #include "play/theme_profile.hpp"
+#include "shell/fonts.hpp"
 #include "shell/game.hpp"
 #include "shell/score_client.hpp"
 
 namespace grib {
-
-// Fonts by name; the backend maps them to its font files.
-inline constexpr const char* kSystemFont = "native";
-inline constexpr const char* kSystemBoldFont = "native-bold";
-inline constexpr const char* kHelvetica = "Helvetica";
-inline constexpr const char* kGrobold = "GROBOLD";
 
 class PlayScene : public SceneModule {
  public:
