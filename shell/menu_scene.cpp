@@ -210,12 +210,15 @@ void MenuModule::openPopup(const std::shared_ptr<ImageButton>& button, int MenuP
                            std::function<bool(MenuModule&)> MenuPopupOpeners::*opener) {
   if (!button) return;
   button->enabled = false;
-  game_.services.buttonPress(button, [this, button, own, opener] {
+  std::weak_ptr<ImageButton> weak = button;
+  game_.services.buttonPress(button, [this, weak, own, opener] {
     MenuPopups others = shell_.popups;
     others.*own = 0;
     const auto& open = shell_.openers.*opener;
     // The pop-up keeps its button disabled until it closes; otherwise the button is free again.
-    if (others.anyOpen() || !open || !open(*this)) button->enabled = true;
+    if (others.anyOpen() || !open || !open(*this)) {
+      if (auto b = weak.lock()) b->enabled = true;
+    }
   }, guard());
 }
 
