@@ -43,8 +43,11 @@ void PlayScene::buildHud() {
   scoreText->name = "scoreText";
   auto coin = newImage(layer, "coins/coin.png", 23, 25, 220, 17);
   coin->name = "hudCoin";
-  // Dark, so it reads against the sky and its clouds.
-  numOfCoins = newText(layer, formatNumber(" %3.0f", 0), 230, 6, fonts::kHelvetica, 18, Color{36, 40, 92});
+  // A dark plate under the count, so it reads on light skies and night skies alike.
+  auto plate = newRect(layer, 234, 7, 47, 24, Color{36, 40, 92});
+  plate->alpha = 0.55;
+  plate->name = "coinsPlate";
+  numOfCoins = newText(layer, formatNumber(" %3.0f", 0), 238, 6, fonts::kHelvetica, 18);
   numOfCoins->name = "numOfCoins";
   piecesLayer_ = newGroup(layer);
   piecesLayer_->name = "pieces";

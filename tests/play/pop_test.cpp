@@ -160,6 +160,18 @@ TEST_F(PopTest, OneCoinBonusPerFlight) {
   EXPECT_EQ(f.countOf("coinBonus"), 0u);
 }
 
+TEST_F(PopTest, LeavingTheSceneEndsTheCoinBonusInFlight) {
+  auto rows = plainRows();
+  rows[4].replace(0, 5, "RRRRR");
+  start(rows);
+  f.tapCell(1, 5);
+  ASSERT_EQ(f.countOf("coinBonus"), 1u);
+  f.engine().scenes().gotoScene("menu-scene");
+  EXPECT_EQ(f.countOf("coinBonus"), 0u);
+  f.advance(1000);
+  EXPECT_EQ(f.countOf("coinStar"), 0u);
+}
+
 TEST_F(PopTest, AColumnOfEightIsRefilledWhole) {
   auto rows = plainRows();
   for (auto& r : rows) r[3] = 'R';
