@@ -63,13 +63,22 @@ bool FontTable::measure(const std::string& name, int pixelSize, const std::strin
 
 void FontTextMeasurer::measure(const std::string& font, double size, const std::string& text, double& w,
                                double& h) const {
+  const int px = static_cast<int>(std::lround(size));
+  std::string key = font + '\x1f' + std::to_string(px) + '\x1f' + text;
+  if (auto it = sizes_.find(key); it != sizes_.end()) {
+    w = it->second.first;
+    h = it->second.second;
+    return;
+  }
   int iw = 0, ih = 0;
-  if (fonts_->measure(font, static_cast<int>(std::lround(size)), text, iw, ih)) {
+  if (fonts_->measure(font, px, text, iw, ih)) {
     w = iw;
     h = ih;
   } else {
     fallback_.measure(font, size, text, w, h);
   }
+  if (sizes_.size() > 4096) sizes_.clear();
+  sizes_.emplace(std::move(key), std::make_pair(w, h));
 }
 
 }  // namespace grib

@@ -44,6 +44,8 @@ class FontTextMeasurer : public TextMeasurer {
  private:
   std::shared_ptr<FontTable> fonts_;
   ApproxTextMeasurer fallback_;
+  // Shaping a text is costly and layout asks for the same sizes every frame.
+  mutable std::map<std::string, std::pair<double, double>> sizes_;
 };
 
 }  // namespace grib

@@ -11,15 +11,14 @@ GameWindow::GameWindow(std::filesystem::path assetRoot, std::shared_ptr<FontTabl
 
 GameWindow::~GameWindow() {
   stage_.reset();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (frame_) SDL_FreeSurface(frame_);
   if (window_) SDL_DestroyWindow(window_);
   if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 bool GameWindow::open(std::string& error, int width, int height) {
-  // The software renderer straight on the window's surface: no GL context to start.
+  // Drawing straight on the window's surface: no GL context to start.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -39,22 +38,34 @@ bool GameWindow::open(std::string& error, int width, int height) {
     error = SDL_GetError();
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
+  if (!SDL_GetWindowSurface(window_)) {
     error = SDL_GetError();
     return false;
   }
   // Desktop SDL turns text input on by itself; it is wanted only while a field has the focus.
   SDL_StopTextInput();
-  stage_ = std::make_unique<StageRenderer>(renderer_, assetRoot_, fonts_, missing_);
+  stage_ = std::make_unique<StageRenderer>(assetRoot_, fonts_, missing_);
   alertBox_ = std::make_unique<AlertBox>(*fonts_);
   return true;
 }
 
 Viewport GameWindow::viewport() const {
   int w = 640, h = 960;
-  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
   return fitContent(w, h);
+}
+
+std::uint32_t GameWindow::pixel(int x, int y) const {
+  SDL_Surface* s = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+  Uint32 raw = 0;
+  SDL_memcpy(&raw, p, s->format->BytesPerPixel);
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  Uint8 r, g, b;
+  SDL_GetRGB(raw, s->format, &r, &g, &b);
+  return (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | b;
 }
 
 void GameWindow::syncTextInput_(Engine& engine) {
@@ -128,9 +139,24 @@ bool GameWindow::pump(Engine& engine) {
 }
 
 void GameWindow::present(Engine& engine) {
-  if (!renderer_) return;
-  stage_->draw(engine, viewport());
-  SDL_RenderPresent(renderer_);
+  if (!window_ || !stage_) return;
+  // The surface is made anew after a resize.
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  if (!screen) return;
+  const Viewport vp = fitContent(screen->w, screen->h);
+  if (screen->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(screen)) {
+    stage_->draw(engine, vp, screen);
+  } else {
+    if (frame_ && (frame_->w != screen->w || frame_->h != screen->h)) {
+      SDL_FreeSurface(frame_);
+      frame_ = nullptr;
+    }
+    if (!frame_) frame_ = SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_RGB888);
+    if (!frame_) return;
+    stage_->draw(engine, vp, frame_);
+    SDL_BlitSurface(frame_, nullptr, screen, nullptr);
+  }
+  SDL_UpdateWindowSurface(window_);
 }
 
 }  // namespace grib

@@ -1,7 +1,8 @@
-// The desktop window: SDL's software renderer on the window surface (no GL context), the content
-// zoomed to fill it, and the player's mouse, fingers and keys turned into engine input.
+// The desktop window: frames drawn in software straight onto the window's surface (no renderer, no GL
+// context), the content zoomed to fill it, and the player's mouse, fingers and keys turned into engine input.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,7 +13,7 @@
 #include "platform/sdl/stage_renderer.hpp"
 
 struct SDL_Window;
-struct SDL_Renderer;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace grib {
@@ -34,6 +35,8 @@ class GameWindow {
   void present(Engine& engine);
   Viewport viewport() const;
   SDL_Window* window() const { return window_; }
+  // The last frame as shown, 0xRRGGBB.
+  std::uint32_t pixel(int x, int y) const;
 
  private:
   void syncTextInput_(Engine& engine);
@@ -42,8 +45,9 @@ class GameWindow {
   std::shared_ptr<FontTable> fonts_;
   MissingAssets& missing_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<StageRenderer> stage_;
+  // Where frames are drawn when the window's own surface is not XRGB8888.
+  SDL_Surface* frame_ = nullptr;
   std::unique_ptr<AlertBox> alertBox_;
   bool mouseDown_ = false;
   long long finger_ = -1;  // the one finger followed, -1 none

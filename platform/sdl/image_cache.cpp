@@ -14,21 +14,34 @@ bool isFile(const std::filesystem::path& p) {
 }
 
 bool allOpaque(SDL_Surface* s) {
-  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-  bool opaque = true;
-  for (int y = 0; y < s->h && opaque; ++y) {
+  for (int y = 0; y < s->h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < s->w; ++x) {
-      if ((row[x] >> 24) != 0xFF) {
-        opaque = false;
-        break;
-      }
+      if ((row[x] >> 24) != 0xFF) return false;
     }
   }
-  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  return opaque;
+  return true;
+}
+
+void releaseEntry(ImageCache::Entry& e) {
+  releaseArt(e.own);
+  releaseArt(e.fitted);
 }
 }  // namespace
+
+void prepareFast(Art& a) {
+  if (a.fast || !a.plain || a.plain->format->Amask == 0) return;
+  a.fast = SDL_DuplicateSurface(a.plain);
+  if (!a.fast) return;
+  SDL_SetSurfaceBlendMode(a.fast, SDL_BLENDMODE_BLEND);
+  SDL_SetSurfaceRLE(a.fast, 1);
+}
+
+void releaseArt(Art& a) {
+  if (a.fast) SDL_FreeSurface(a.fast);
+  if (a.plain) SDL_FreeSurface(a.plain);
+  a = Art{};
+}
 
 std::filesystem::path resolveImage(const std::filesystem::path& root, const std::string& path, bool hiRes) {
   const std::filesystem::path plain = root / path;
@@ -44,12 +57,10 @@ std::filesystem::path resolveImage(const std::filesystem::path& root, const std:
 }
 
 ImageCache::~ImageCache() {
-  for (auto& [key, e] : entries_) {
-    if (e.texture) SDL_DestroyTexture(e.texture);
-  }
+  for (auto& [key, e] : entries_) releaseEntry(e);
 }
 
-const ImageCache::Entry& ImageCache::get(const std::string& path, bool hiRes) {
+ImageCache::Entry& ImageCache::get(const std::string& path, bool hiRes) {
   std::string key = (hiRes ? "2:" : "1:") + path;
   auto it = entries_.find(key);
   if (it == entries_.end()) {
@@ -59,17 +70,41 @@ const ImageCache::Entry& ImageCache::get(const std::string& path, bool hiRes) {
     if (raw) {
       SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
       SDL_FreeSurface(raw);
-      if (argb) {
-        e.opaque = allOpaque(argb);
-        e.texture = SDL_CreateTextureFromSurface(renderer_, argb);
+      if (argb && allOpaque(argb)) {
+        // Without an alpha channel it is copied, or blended by one alpha, much faster.
+        e.opaque = true;
+        e.own.plain = SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_RGB888, 0);
         SDL_FreeSurface(argb);
+      } else {
+        e.own.plain = argb;
       }
+      if (e.own.plain) SDL_SetSurfaceBlendMode(e.own.plain, SDL_BLENDMODE_NONE);
     }
-    if (!e.texture) missing_.image(path);
+    if (!e.own.plain) missing_.image(path);
     it = entries_.emplace(std::move(key), e).first;
   }
   it->second.lastUsed = frame_;
   return it->second;
+}
+
+Art ImageCache::pick(Entry& e, int w, int h, bool fit) {
+  if (!e.own.plain) return {};
+  if (w == e.own.plain->w && h == e.own.plain->h) {
+    prepareFast(e.own);
+    return e.own;
+  }
+  if (e.fitted.plain && w == e.fitted.plain->w && h == e.fitted.plain->h) return e.fitted;
+  if (fit && !e.fitted.plain && w > 0 && h > 0 && static_cast<long long>(w) * h <= 4'000'000) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, e.own.plain->format->format);
+    if (s && SDL_BlitScaled(e.own.plain, nullptr, s, nullptr) == 0) {
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+      e.fitted.plain = s;
+      prepareFast(e.fitted);
+      return e.fitted;
+    }
+    if (s) SDL_FreeSurface(s);
+  }
+  return Art{e.own.plain, nullptr};
 }
 
 void ImageCache::endFrame(std::int64_t keepFrames) {
@@ -77,8 +112,8 @@ void ImageCache::endFrame(std::int64_t keepFrames) {
   if (frame_ % 60 != 0) return;
   for (auto it = entries_.begin(); it != entries_.end();) {
     // Missing entries stay, so a missing file is looked for (and told about) once.
-    if (it->second.texture && frame_ - it->second.lastUsed > keepFrames) {
-      SDL_DestroyTexture(it->second.texture);
+    if (it->second.own.plain && frame_ - it->second.lastUsed > keepFrames) {
+      releaseEntry(it->second);
       it = entries_.erase(it);
     } else {
       ++it;
@@ -88,7 +123,7 @@ void ImageCache::endFrame(std::int64_t keepFrames) {
 
 std::size_t ImageCache::loaded() const {
   std::size_t n = 0;
-  for (const auto& [key, e] : entries_) n += e.texture != nullptr;
+  for (const auto& [key, e] : entries_) n += e.own.plain != nullptr;
   return n;
 }
 

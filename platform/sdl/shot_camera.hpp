@@ -1,4 +1,4 @@
-// Renders frames off screen with SDL's software renderer into a surface, and saves them as PNG files.
+// Renders frames off screen into a surface in software, and saves them as PNG files.
 // Needs no window and no video driver.
 #pragma once
 
@@ -11,7 +11,6 @@
 #include "platform/sdl/stage_renderer.hpp"
 
 struct SDL_Surface;
-struct SDL_Renderer;
 
 namespace grib {
 
@@ -23,7 +22,7 @@ class ShotCamera {
   ShotCamera(const ShotCamera&) = delete;
   ShotCamera& operator=(const ShotCamera&) = delete;
 
-  bool ok() const { return renderer_ != nullptr; }
+  bool ok() const { return surface_ != nullptr; }
   // Draws the engine's current frame into the surface.
   void render(Engine& engine);
   // Renders and writes a PNG; false when it could not be written.
@@ -33,13 +32,12 @@ class ShotCamera {
   std::uint32_t pixel(int x, int y) const;
   const Viewport& viewport() const { return viewport_; }
   SDL_Surface* surface() const { return surface_; }
-  const StageRenderer& stageRenderer() const { return *stage_; }
+  const StageRenderer& stageRenderer() const { return stage_; }
 
  private:
   Viewport viewport_;
   SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<StageRenderer> stage_;
+  StageRenderer stage_;
 };
 
 }  // namespace grib

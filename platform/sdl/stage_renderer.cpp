@@ -14,54 +14,47 @@ namespace grib {
 
 namespace {
 constexpr Color kPlaceholder{255, 0, 255};
+constexpr Color kNoTint{255, 255, 255};
 
-Uint8 byte(double v) { return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L)); }
+std::uint8_t byte(double v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 
-// The pixel box and turn of a local box under an affine map; rotation in degrees, flipped when mirrored.
-struct Placement {
-  SDL_Rect rect;
-  double angle = 0;
-  bool flip = false;
-  bool visible = false;
-};
-
-Placement place(double l, double t, double r, double b, const Affine& m, int width, int height) {
-  Placement p;
-  double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
-  const double det = m.a * m.d - m.b * m.c;
+StageRenderer::Placement place(double l, double t, double r, double b, const Affine& m, int width, int height) {
+  StageRenderer::Placement p;
+  const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
   if (sx < 1e-9 || sy < 1e-9) return p;
-  p.flip = det < 0;
-  p.angle = p.flip ? std::atan2(-m.b, -m.a) : std::atan2(m.b, m.a);
-  p.angle *= 180.0 / M_PI;
+  p.flip = m.a * m.d - m.b * m.c < 0;
+  p.angle = (p.flip ? std::atan2(-m.b, -m.a) : std::atan2(m.b, m.a)) * 180.0 / M_PI;
   if (std::fabs(p.angle) < 1e-6) p.angle = 0;
   double cx, cy;
   m.apply((l + r) / 2, (t + b) / 2, cx, cy);
   const double w = (r - l) * sx, h = (b - t) * sy;
-  const int x0 = static_cast<int>(std::lround(cx - w / 2)), x1 = static_cast<int>(std::lround(cx + w / 2));
-  const int y0 = static_cast<int>(std::lround(cy - h / 2)), y1 = static_cast<int>(std::lround(cy + h / 2));
-  p.rect = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
-  if (p.rect.w <= 0 || p.rect.h <= 0) return p;
+  // Rounded size first, so art drawn at its own pixel size is copied 1:1.
+  const int pw = static_cast<int>(std::lround(w)), ph = static_cast<int>(std::lround(h));
+  p.rect = SDL_Rect{static_cast<int>(std::lround(cx - pw / 2.0)), static_cast<int>(std::lround(cy - ph / 2.0)), pw, ph};
+  if (pw <= 0 || ph <= 0) return p;
   // Off-screen culling with room for any turn.
   const double reach = p.angle == 0 ? 0 : std::hypot(w, h) / 2;
   p.visible = !(cx + w / 2 + reach < 0 || cx - w / 2 - reach > width || cy + h / 2 + reach < 0 ||
                 cy - h / 2 - reach > height);
   return p;
 }
+
+bool upright(const StageRenderer::Placement& p) { return p.angle == 0 && !p.flip; }
 }  // namespace
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, std::filesystem::path assetRoot, std::shared_ptr<FontTable> fonts,
-                             MissingAssets& missing)
-    : renderer_(renderer), fonts_(std::move(fonts)), images_(renderer, std::move(assetRoot), missing),
-      texts_(renderer, *fonts_), alertBox_(*fonts_) {}
+StageRenderer::StageRenderer(std::filesystem::path assetRoot, std::shared_ptr<FontTable> fonts, MissingAssets& missing)
+    : fonts_(std::move(fonts)), images_(std::move(assetRoot), missing), texts_(*fonts_), alertBox_(*fonts_) {}
 
-void StageRenderer::draw(Engine& engine, const Viewport& viewport) {
+void StageRenderer::draw(Engine& engine, const Viewport& viewport, SDL_Surface* target) {
+  if (!target) return;
   vp_ = viewport;
   toPixels_ = Affine{vp_.scale, 0, 0, vp_.scale, vp_.offsetX, vp_.offsetY};
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  SurfacePainter painter(target);
+  painter_ = &painter;
+  painter.clear(Color{0, 0, 0});
   drawGroup_(*engine.stage().root, toPixels_, 1.0);
   if (const Alert* a = engine.alerts().top()) drawAlert_(*a);
+  painter_ = nullptr;
   images_.endFrame();
   texts_.endFrame();
 }
@@ -82,25 +75,27 @@ void StageRenderer::drawGroup_(const Group& g, const Affine& parent, double alph
 
 void StageRenderer::drawObject_(const DisplayObject& o, const Affine& world, double alpha) {
   switch (o.kind()) {
-    case Kind::Image: drawImage_(static_cast<const Image&>(o).path, o, world, alpha, {}); break;
-    case Kind::Button: drawImage_(static_cast<const ImageButton&>(o).currentImage(), o, world, alpha, {}); break;
-    case Kind::Animation: drawImage_(static_cast<const FrameAnimation&>(o).currentImage(), o, world, alpha, {}); break;
+    case Kind::Image: drawImage_(static_cast<const Image&>(o).path, o, world, alpha, kNoTint); break;
+    case Kind::Button: drawImage_(static_cast<const ImageButton&>(o).currentImage(), o, world, alpha, kNoTint); break;
+    case Kind::Animation:
+      drawImage_(static_cast<const FrameAnimation&>(o).currentImage(), o, world, alpha, kNoTint);
+      break;
     case Kind::Particle: {
       const auto& p = static_cast<const Particle&>(o);
       drawImage_(p.path, o, world, alpha, p.tint);
       break;
     }
     case Kind::Rect: {
-      double l, t, r, b;
-      o.localBox(l, t, r, b);
-      fillBox_(l, t, r, b, world, static_cast<const Rect&>(o).fill, alpha);
+      Box box;
+      o.localBox(box.l, box.t, box.r, box.b);
+      fillBox_(box, world, static_cast<const Rect&>(o).fill, alpha);
       break;
     }
     case Kind::Text: {
       const auto& tx = static_cast<const Text&>(o);
-      double l, t, r, b;
-      o.localBox(l, t, r, b);
-      drawText_(tx.font, tx.size, tx.text, tx.color, l, t, world, alpha);
+      Box box;
+      o.localBox(box.l, box.t, box.r, box.b);
+      drawText_(tx.font, tx.size, tx.text, tx.color, box.l, box.t, world, alpha);
       break;
     }
     case Kind::TextField: drawField_(static_cast<const TextField&>(o), world, alpha); break;
@@ -110,59 +105,49 @@ void StageRenderer::drawObject_(const DisplayObject& o, const Affine& world, dou
 
 void StageRenderer::drawImage_(const std::string& path, const DisplayObject& o, const Affine& world, double alpha,
                                Color tint) {
-  double l, t, r, b;
-  o.localBox(l, t, r, b);
   if (path.empty()) return;
-  const ImageCache::Entry& e = images_.get(path, vp_.hiRes());
-  if (!e.texture) {
-    fillBox_(l, t, r, b, world, kPlaceholder, alpha);
+  Box box;
+  o.localBox(box.l, box.t, box.r, box.b);
+  ImageCache::Entry& e = images_.get(path, vp_.hiRes());
+  if (e.missing()) {
+    fillBox_(box, world, kPlaceholder, alpha);
     return;
   }
-  drawTexture_(e.texture, e.opaque, l, t, r, b, world, alpha, tint, o.additive);
+  const Placement p = place(box.l, box.t, box.r, box.b, world, vp_.width, vp_.height);
+  if (!p.visible) return;
+  // Art drawn at its own size in content units gets a copy scaled once; scale tweens and growing
+  // particles are scaled from the file's pixels.
+  const bool natural = p.rect.w == static_cast<int>(std::lround((box.r - box.l) * vp_.scale)) &&
+                       p.rect.h == static_cast<int>(std::lround((box.b - box.t) * vp_.scale));
+  drawArt_(images_.pick(e, p.rect.w, p.rect.h, natural), e.opaque, box, p, world, alpha, tint, o.additive);
 }
 
-void StageRenderer::drawTexture_(SDL_Texture* tex, bool opaque, double l, double t, double r, double b,
-                                 const Affine& world, double alpha, Color tint, bool additive) {
-  const Placement p = place(l, t, r, b, world, vp_.width, vp_.height);
-  if (!p.visible) return;
-  const Uint8 a = byte(alpha * 255);
-  if (a == 0) return;
-  SDL_SetTextureAlphaMod(tex, a);
-  SDL_SetTextureColorMod(tex, byte(tint.r), byte(tint.g), byte(tint.b));
-  SDL_BlendMode mode = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-  // Opaque art at full alpha is a plain copy, which the software renderer does several times faster.
-  if (!additive && opaque && a == 255 && p.angle == 0 && !p.flip) mode = SDL_BLENDMODE_NONE;
-  SDL_SetTextureBlendMode(tex, mode);
-  if (p.angle == 0 && !p.flip) {
-    SDL_RenderCopy(renderer_, tex, nullptr, &p.rect);
+void StageRenderer::drawArt_(const Art& art, bool opaque, const Box& box, const Placement& p, const Affine& world,
+                             double alpha, Color tint, bool additive) {
+  if (!art.plain) return;
+  const std::uint8_t a = byte(alpha * 255);
+  const Blend blend = additive ? Blend::Add : (opaque && a == 255) ? Blend::Copy : Blend::Alpha;
+  Affine map;
+  if (upright(p) && art.plain->w == p.rect.w && art.plain->h == p.rect.h) {
+    map = Affine{1, 0, 0, 1, static_cast<double>(p.rect.x), static_cast<double>(p.rect.y)};
   } else {
-    SDL_RenderCopyEx(renderer_, tex, nullptr, &p.rect, p.angle, nullptr, p.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    // Source pixels -> the local box -> the screen.
+    map = Affine{(box.r - box.l) / art.plain->w, 0, 0, (box.b - box.t) / art.plain->h, box.l, box.t}.then(world);
   }
+  painter_->image(art.plain, art.fast, map, a, tint, blend);
 }
 
-void StageRenderer::fillBox_(double l, double t, double r, double b, const Affine& world, Color c, double alpha) {
-  const Uint8 a = byte(alpha * 255);
-  if (a == 0) return;
-  SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), a);
-  const Placement p = place(l, t, r, b, world, vp_.width, vp_.height);
+void StageRenderer::fillBox_(const Box& box, const Affine& world, Color c, double alpha) {
+  const Placement p = place(box.l, box.t, box.r, box.b, world, vp_.width, vp_.height);
   if (!p.visible) return;
+  Affine map;
   if (p.angle == 0) {
-    SDL_RenderFillRect(renderer_, &p.rect);
-    return;
+    map = Affine{static_cast<double>(p.rect.w), 0, 0, static_cast<double>(p.rect.h), static_cast<double>(p.rect.x),
+                 static_cast<double>(p.rect.y)};
+  } else {
+    map = Affine{box.r - box.l, 0, 0, box.b - box.t, box.l, box.t}.then(world);
   }
-  // A turned box: two triangles through its four corners.
-  SDL_Vertex v[4];
-  const double xs[4] = {l, r, r, l}, ys[4] = {t, t, b, b};
-  for (int i = 0; i < 4; ++i) {
-    double px, py;
-    world.apply(xs[i], ys[i], px, py);
-    v[i].position = SDL_FPoint{static_cast<float>(px), static_cast<float>(py)};
-    v[i].color = SDL_Color{byte(c.r), byte(c.g), byte(c.b), a};
-    v[i].tex_coord = SDL_FPoint{0, 0};
-  }
-  const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+  painter_->fill(map, c, byte(alpha * 255));
 }
 
 void StageRenderer::drawText_(const std::string& font, double size, const std::string& text, Color color, double left,
@@ -170,25 +155,25 @@ void StageRenderer::drawText_(const std::string& font, double size, const std::s
   if (text.empty()) return;
   // Rendered at the zoom's pixel size so it stays sharp; placed from its top-left corner.
   const int px = std::max(1, static_cast<int>(std::lround(size * vp_.scale)));
-  const TextCache::Entry& e = texts_.get(font, px, text, color, wrapWidth);
-  const double unitsPerPixel = 1.0 / vp_.scale;
-  if (!e.texture) {
+  TextCache::Entry& e = texts_.get(font, px, text, color, wrapWidth);
+  if (!e.art.plain) {
     if (!texts_.hasFont(font, px)) {
       double w, h;
       ApproxTextMeasurer().measure(font, size, text, w, h);
-      fillBox_(left, top, left + w, top + h, world, kPlaceholder, alpha);
+      fillBox_(Box{left, top, left + w, top + h}, world, kPlaceholder, alpha);
     }
     return;
   }
-  drawTexture_(e.texture, false, left, top, left + e.w * unitsPerPixel, top + e.h * unitsPerPixel, world, alpha, {},
-               false);
+  const Box box{left, top, left + e.w / vp_.scale, top + e.h / vp_.scale};
+  const Placement p = place(box.l, box.t, box.r, box.b, world, vp_.width, vp_.height);
+  if (p.visible) drawArt_(e.art, false, box, p, world, alpha, kNoTint, false);
 }
 
 void StageRenderer::drawField_(const TextField& f, const Affine& world, double alpha) {
-  double l, t, r, b;
-  f.localBox(l, t, r, b);
-  fillBox_(l, t, r, b, world, Color{150, 150, 150}, alpha);
-  fillBox_(l + 1, t + 1, r - 1, b - 1, world, Color{255, 255, 255}, alpha);
+  Box box;
+  f.localBox(box.l, box.t, box.r, box.b);
+  fillBox_(box, world, Color{150, 150, 150}, alpha);
+  fillBox_(Box{box.l + 1, box.t + 1, box.r - 1, box.b - 1}, world, Color{255, 255, 255}, alpha);
   const std::string shown = f.shownText();
   const bool empty = shown.empty();
   const std::string& text = empty ? f.placeholder : shown;
@@ -196,31 +181,33 @@ void StageRenderer::drawField_(const TextField& f, const Affine& world, double a
   const int px = std::max(1, static_cast<int>(std::lround(f.fontSize)));
   if (!fonts_->measure(f.font, px, text.empty() ? "Ag" : text, tw, th)) th = static_cast<int>(f.fontSize * 1.2);
   if (text.empty()) tw = 0;
-  const double textLeft = l + 4;
-  const double textTop = (t + b) / 2 - th / 2.0;
+  const double textLeft = box.l + 4;
+  const double textTop = (box.t + box.b) / 2 - th / 2.0;
   // Keep the text inside the box.
   double cl, ct, cr, cb;
-  world.apply(l + 1, t + 1, cl, ct);
-  world.apply(r - 1, b - 1, cr, cb);
+  world.apply(box.l + 1, box.t + 1, cl, ct);
+  world.apply(box.r - 1, box.b - 1, cr, cb);
   const SDL_Rect clip{static_cast<int>(std::floor(std::min(cl, cr))), static_cast<int>(std::floor(std::min(ct, cb))),
                       static_cast<int>(std::ceil(std::fabs(cr - cl))), static_cast<int>(std::ceil(std::fabs(cb - ct)))};
-  SDL_RenderSetClipRect(renderer_, &clip);
+  painter_->clip(&clip);
   if (!text.empty()) {
     drawText_(f.font, f.fontSize, text, empty ? Color{160, 160, 160} : Color{0, 0, 0}, textLeft, textTop, world,
               alpha);
   }
   if (f.focused) {
     const double cx = textLeft + (empty ? 0 : tw) + 1;
-    fillBox_(cx, textTop, cx + 1.5, textTop + th, world, Color{20, 110, 230}, alpha);
+    fillBox_(Box{cx, textTop, cx + 1.5, textTop + th}, world, Color{20, 110, 230}, alpha);
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  painter_->clip(nullptr);
 }
 
 void StageRenderer::drawAlert_(const Alert& a) {
   const AlertLayout& l = alertBox_.layout(a);
   const Affine& m = toPixels_;
-  fillBox_(0, 0, kContentWidth, kContentHeight, m, Color{0, 0, 0}, 0.4);
-  fillBox_(l.box.left, l.box.top, l.box.left + l.box.width, l.box.top + l.box.height, m, Color{245, 245, 245}, 0.97);
+  const Color line{190, 190, 190};
+  fillBox_(Box{0, 0, kContentWidth, kContentHeight}, m, Color{0, 0, 0}, 0.4);
+  fillBox_(Box{l.box.left, l.box.top, l.box.left + l.box.width, l.box.top + l.box.height}, m, Color{245, 245, 245},
+           0.97);
   const int wrap = static_cast<int>(std::lround(l.title.width * vp_.scale));
   auto centred = [&](const std::string& font, double size, const std::string& text, Color c, const BoxArea& area) {
     const int px = std::max(1, static_cast<int>(std::lround(size * vp_.scale)));
@@ -232,11 +219,11 @@ void StageRenderer::drawAlert_(const Alert& a) {
   centred(kAlertTextFont, kAlertMessageSize, a.message, Color{40, 40, 40}, l.message);
   for (std::size_t i = 0; i < l.buttons.size(); ++i) {
     const BoxArea& bx = l.buttons[i];
-    fillBox_(bx.left, bx.top, bx.left + bx.width, bx.top + 0.5, m, Color{190, 190, 190}, 1.0);
-    if (i > 0 && l.buttons.size() == 2) fillBox_(bx.left, bx.top, bx.left + 0.5, bx.top + bx.height, m, Color{190, 190, 190}, 1.0);
+    fillBox_(Box{bx.left, bx.top, bx.left + bx.width, bx.top + 0.5}, m, line, 1.0);
+    if (i > 0 && l.buttons.size() == 2) fillBox_(Box{bx.left, bx.top, bx.left + 0.5, bx.top + bx.height}, m, line, 1.0);
     int tw = 0, th = 0;
     if (!fonts_->measure(kAlertTextFont, static_cast<int>(kAlertTitleSize), a.buttons[i], tw, th)) th = 20;
-    BoxArea label{bx.left, bx.top + (bx.height - th) / 2, bx.width, static_cast<double>(th)};
+    const BoxArea label{bx.left, bx.top + (bx.height - th) / 2, bx.width, static_cast<double>(th)};
     centred(kAlertTextFont, kAlertTitleSize, a.buttons[i], Color{0, 110, 230}, label);
   }
 }

@@ -6,13 +6,11 @@
 namespace grib {
 
 TextCache::~TextCache() {
-  for (auto& [key, e] : entries_) {
-    if (e.texture) SDL_DestroyTexture(e.texture);
-  }
+  for (auto& [key, e] : entries_) releaseArt(e.art);
 }
 
-const TextCache::Entry& TextCache::get(const std::string& font, int pixelSize, const std::string& text, Color color,
-                                       int wrapWidth) {
+TextCache::Entry& TextCache::get(const std::string& font, int pixelSize, const std::string& text, Color color,
+                                 int wrapWidth) {
   std::string key = font + '\x1f' + std::to_string(pixelSize) + '\x1f' + std::to_string(color.r) + ',' +
                     std::to_string(color.g) + ',' + std::to_string(color.b) + '\x1f' + std::to_string(wrapWidth) +
                     '\x1f' + text;
@@ -32,11 +30,14 @@ const TextCache::Entry& TextCache::get(const std::string& font, int pixelSize, c
         s = TTF_RenderUTF8_Blended(f, text.c_str(), c);
       }
       if (s) {
-        e.texture = SDL_CreateTextureFromSurface(renderer_, s);
-        e.w = s->w;
-        e.h = s->h;
+        e.art.plain = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(s);
-        if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+      }
+      if (e.art.plain) {
+        SDL_SetSurfaceBlendMode(e.art.plain, SDL_BLENDMODE_NONE);
+        e.w = e.art.plain->w;
+        e.h = e.art.plain->h;
+        prepareFast(e.art);
       }
     }
     it = entries_.emplace(std::move(key), e).first;
@@ -50,7 +51,7 @@ void TextCache::endFrame(std::int64_t keepFrames) {
   if (frame_ % 30 != 0) return;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > keepFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      releaseArt(it->second.art);
       it = entries_.erase(it);
     } else {
       ++it;

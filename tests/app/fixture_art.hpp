@@ -27,6 +27,13 @@ class FixtureArt {
     png("art/blue@2x.png", 16, 16, kGreen);  // the high-zoom variant shows green, so a test can tell
     png("art/white.png", 4, 4, kWhite);
     png("art/yellow.png", 4, 4, kYellow);
+    // Left half red, right half blue: shows which way it was turned or mirrored.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect left{0, 0, 4, 4}, right{4, 0, 4, 4};
+    SDL_FillRect(s, &left, 0xFF000000u | kRed);
+    SDL_FillRect(s, &right, 0xFF000000u | kBlue);
+    IMG_SavePNG(s, (dir_.path() / "art/halves.png").c_str());
+    SDL_FreeSurface(s);
   }
   const std::filesystem::path& root() const { return dir_.path(); }
   static std::filesystem::path fontDir() { return std::filesystem::path(GRIB_SOURCE_DIR) / "assets" / "fonts"; }

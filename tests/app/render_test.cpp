@@ -153,6 +153,29 @@ TEST_F(RenderTest, TransformsAlphaAndBlending) {
                     });
 }
 
+TEST_F(RenderTest, TurnedMirroredAndFadedArt) {
+  auto turned = newImage(&scene(), "art/halves.png", 40, 20, 60, 400);
+  turned->rotation = 90;  // clockwise: the left (red) half now lies above the centre
+  auto mirrored = newImage(&scene(), "art/halves.png", 40, 20, 160, 400);
+  mirrored->xScale = -1;  // red on the right
+  auto leaning = newImage(&scene(), "art/halves.png", 40, 20, 260, 400);
+  leaning->rotation = 180;
+  auto faded = newImage(&scene(), "art/red.png", 20, 20, 60, 320);
+  faded->alpha = 0.5;  // over the grey background
+  auto shot = camera(640, 960);
+  ShotCamera& cam = *shot;
+  expectProbes(cam, {
+                        {"turned: red above", 120, 780, kRed},
+                        {"turned: blue below", 120, 820, kBlue},
+                        {"turned: narrow now", 96, 800, kGrey},
+                        {"mirrored: blue on the left", 300, 800, kBlue},
+                        {"mirrored: red on the right", 340, 800, kRed},
+                        {"half turn: blue on the left", 500, 800, kBlue},
+                        {"half turn: red on the right", 540, 800, kRed},
+                        {"faded red over grey", 120, 640, 0xA02020},
+                    });
+}
+
 TEST_F(RenderTest, ButtonsShowTheirPressedImageWhileHeld) {
   auto b = newButton(&scene(), "art/red.png", "art/white.png", 40, 40, 160, 380);
   ShotCamera cam(art_.root(), fonts_, missing_, 640, 960);

@@ -26,12 +26,7 @@ class WindowTest : public ::testing::Test {
   }
   void TearDown() override { window_.reset(); }
 
-  std::uint32_t pixel(int x, int y) {
-    Uint32 p = 0;
-    SDL_Rect r{x, y, 1, 1};
-    SDL_RenderReadPixels(SDL_GetRenderer(window_->window()), &r, SDL_PIXELFORMAT_RGB888, &p, 4);
-    return p & 0xFFFFFF;
-  }
+  std::uint32_t pixel(int x, int y) { return window_->pixel(x, y); }
   void send(SDL_Event ev) { window_->handle(t.engine(), ev); }
   SDL_Event mouse(Uint32 type, int x, int y) {
     SDL_Event ev{};
