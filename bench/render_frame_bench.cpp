@@ -1,5 +1,5 @@
-// The busiest frame drawn at 2x (640 x 960) with SDL's software renderer: a play board of 56 pieces
-// (piece and face each), the head-up display, 300 additive particles and a pop-up over a dimmer.
+// The busiest frames drawn at 2x (640 x 960) in software: a made-up one (a play board of 56 pieces, piece and
+// face each, the head-up display, 300 additive particles and a pop-up over a dimmer) and the real game's level-up.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,7 +9,14 @@
 #include "platform/headless/recording_backend.hpp"
 #include "platform/image_button.hpp"
 #include "platform/particles.hpp"
+#include "platform/headless/fake_reachability.hpp"
+#include "platform/headless/recording_net.hpp"
 #include "platform/sdl/shot_camera.hpp"
+#include "platform/stage_query.hpp"
+#include "play/play_scenes.hpp"
+#include "shell/game.hpp"
+#include "shell/shell_scenes.hpp"
+#include "shell/top.hpp"
 
 namespace grib {
 namespace {
@@ -104,6 +111,89 @@ void BM_RenderBusyFrameCold(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RenderBusyFrameCold)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace grib
+
+namespace grib {
+namespace {
+
+// The real game's busiest moment: a passed classic round, its level-up pop-up over the full board and the
+// fireworks at their peak. Reached by tapping every piece for the whole round.
+struct LevelUpFrame {
+  HeadlessBackend hb{std::filesystem::temp_directory_path() / "grib-bench-levelup", 1, 1'700'000'000};
+  Engine engine{hb.backend()};
+  RecordingNet net;
+  FakeReachability reach;
+  Game game{engine, net, Settings{}};
+  MissingAssets missing{hb.console};
+  std::shared_ptr<FontTable> fonts = std::make_shared<FontTable>(kAssets / "fonts", missing);
+  std::unique_ptr<ShotCamera> camera;
+
+  void tapOn(const std::string& name) {
+    if (auto o = findByName(*engine.stage().root, name, true)) {
+      double x, y;
+      o->contentCentre(x, y);
+      engine.touch(Phase::Began, x, y);
+      engine.touch(Phase::Ended, x, y);
+    }
+  }
+
+  LevelUpFrame() {
+    std::filesystem::create_directories(hb.documents);
+    top::setDocumentsFolder(hb.documents);
+    setTextMeasurer(std::make_shared<FontTextMeasurer>(fonts));
+    hb.clock.attach(&engine);
+    game.reachability = &reach;
+    engine.addPoller([this] { net.deliverReady(); });
+    registerShellScenes(game);
+    registerPlayScenes(game);
+    entryStep(game);
+    engine.advance(4000);
+    tapOn("classicButton");
+    engine.advance(1000);
+    tapOn("powerUpPlay");
+    engine.advance(1500);
+    std::vector<std::pair<double, double>> cells;
+    for (int i = 1; i <= 7; ++i) {
+      for (int j = 1; j <= 8; ++j) {
+        if (auto o = findByName(*engine.stage().root, "gem_" + std::to_string(i) + "_" + std::to_string(j), true)) {
+          double x, y;
+          o->contentCentre(x, y);
+          cells.emplace_back(x, y);
+        }
+      }
+    }
+    for (int sweep = 0; sweep < 60; ++sweep) {
+      for (auto [x, y] : cells) {
+        engine.touch(Phase::Began, x, y);
+        engine.touch(Phase::Ended, x, y);
+        engine.advance(16);
+      }
+    }
+    engine.advance(6500);
+    camera = std::make_unique<ShotCamera>(kAssets, fonts, missing, 640, 960);
+  }
+  ~LevelUpFrame() {
+    camera.reset();
+    engine.scenes().removeAll();
+    engine.scenes().collect();
+    hb.clock.attach(nullptr);
+    setTextMeasurer(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(hb.documents, ec);
+  }
+};
+
+void BM_RenderLevelUpFrame2x(benchmark::State& state) {
+  LevelUpFrame f;
+  f.camera->render(f.engine);
+  for (auto _ : state) f.camera->render(f.engine);
+  state.counters["particles"] = static_cast<double>(f.engine.particles().liveParticles());
+  state.counters["levelUp"] = findByName(*f.engine.stage().root, "levelUpGroup", true) ? 1 : 0;
+  state.counters["objects"] = static_cast<double>(dumpStage(*f.engine.stage().root).size());
+}
+BENCHMARK(BM_RenderLevelUpFrame2x)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace grib

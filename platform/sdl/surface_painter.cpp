@@ -93,6 +93,8 @@ struct Span {
   const std::uint8_t* base;
   int pitch;
   std::uint32_t alpha, tr, tg, tb;
+  // Per-channel tint times alpha in 1/256ths of full, for the four-pixel additive loop.
+  std::uint32_t kr = 0, kg = 0, kb = 0;
 };
 
 // The x range [lo, hi) of a row where start + step * (x - x0) stays inside [0, size), in 16.16 fixed point.
@@ -143,7 +145,36 @@ void spans(SDL_Surface* target, const SDL_Rect& clip, const Affine& map, int w, 
     }
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + y * target->pitch);
     std::int64_t U = U0 + dU * (lo - bx0), V = V0 + dV * (lo - bx0);
-    for (int x = lo; x < hi; ++x, U += dU, V += dV) {
+    int x = lo;
+#if defined(__SSE2__)
+    if constexpr (B == Blend::Add && SrcAlpha) {
+      // Glows and fireworks: four pixels at a time, each channel adding s * a * k / 65536 with saturation.
+      const __m128i zero = _mm_setzero_si128();
+      const __m128i k = _mm_set_epi16(0, static_cast<short>(sp.kr), static_cast<short>(sp.kg), static_cast<short>(sp.kb),
+                                      0, static_cast<short>(sp.kr), static_cast<short>(sp.kg), static_cast<short>(sp.kb));
+      auto add4 = [&](std::uint32_t* d, __m128i px) {
+        __m128i a = _mm_srli_epi32(px, 24);
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 8));
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        const __m128i cLo = _mm_mulhi_epu16(_mm_unpacklo_epi8(px, zero), _mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), k));
+        const __m128i cHi = _mm_mulhi_epu16(_mm_unpackhi_epi8(px, zero), _mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), k));
+        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_adds_epu8(dst, _mm_packus_epi16(cLo, cHi)));
+      };
+      auto fetch = [&](std::int64_t UU, std::int64_t VV) {
+        const int u = std::clamp(static_cast<int>(UU >> 16), 0, w - 1), v = std::clamp(static_cast<int>(VV >> 16), 0, h - 1);
+        return reinterpret_cast<const std::uint32_t*>(sp.base + v * sp.pitch)[u];
+      };
+      for (; x + 4 <= hi; x += 4, U += 4 * dU, V += 4 * dV) {
+        const std::uint32_t p0 = fetch(U, V), p1 = fetch(U + dU, V + dV), p2 = fetch(U + 2 * dU, V + 2 * dV),
+                            p3 = fetch(U + 3 * dU, V + 3 * dV);
+        if ((p0 | p1 | p2 | p3) >> 24 == 0) continue;
+        add4(row + x, _mm_set_epi32(static_cast<int>(p3), static_cast<int>(p2), static_cast<int>(p1),
+                                    static_cast<int>(p0)));
+      }
+    }
+#endif
+    for (; x < hi; ++x, U += dU, V += dV) {
       const int u = std::clamp(static_cast<int>(U >> 16), 0, w - 1), v = std::clamp(static_cast<int>(V >> 16), 0, h - 1);
       const std::uint32_t s = reinterpret_cast<const std::uint32_t*>(sp.base + v * sp.pitch)[u];
       std::uint32_t a = SrcAlpha ? s >> 24 : 255u;
@@ -198,11 +229,15 @@ void SurfacePainter::image(SDL_Surface* src, SDL_Surface* fast, const Affine& ma
     return;
   }
   if (SDL_MUSTLOCK(src)) SDL_LockSurface(src);
-  const Span span{static_cast<const std::uint8_t*>(src->pixels), src->pitch, alpha,
+  Span span{static_cast<const std::uint8_t*>(src->pixels), src->pitch, alpha,
                   static_cast<std::uint32_t>(std::clamp(tint.r, 0, 255)),
                   static_cast<std::uint32_t>(std::clamp(tint.g, 0, 255)),
                   static_cast<std::uint32_t>(std::clamp(tint.b, 0, 255))};
   const bool srcAlpha = src->format->Amask != 0;
+  auto k = [&](std::uint32_t t) { return (t * alpha * 256u + 32512u) / 65025u; };
+  span.kr = k(span.tr);
+  span.kg = k(span.tg);
+  span.kb = k(span.tb);
   const bool tinted = !(tint == Color{255, 255, 255});
   // One loop per kind of draw, so the pixel loop carries no tests of its own.
   auto run = [&](auto blendTag, auto tintTag, auto alphaTag) {

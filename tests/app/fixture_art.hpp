@@ -34,6 +34,13 @@ class FixtureArt {
     SDL_FillRect(s, &right, 0xFF000000u | kBlue);
     IMG_SavePNG(s, (dir_.path() / "art/halves.png").c_str());
     SDL_FreeSurface(s);
+    // White with one see-through corner pixel, so it keeps its alpha channel.
+    s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0xFFFFFFFFu);
+    SDL_Rect corner{0, 0, 1, 1};
+    SDL_FillRect(s, &corner, 0);
+    IMG_SavePNG(s, (dir_.path() / "art/glow.png").c_str());
+    SDL_FreeSurface(s);
   }
   const std::filesystem::path& root() const { return dir_.path(); }
   static std::filesystem::path fontDir() { return std::filesystem::path(GRIB_SOURCE_DIR) / "assets" / "fonts"; }

@@ -134,6 +134,15 @@ TEST_F(RenderTest, TransformsAlphaAndBlending) {
   glow->additive = true;
   glow->tint = Color{0, 0, 128};
   scene().insert(glow);
+  // The same with art that has an alpha channel, turned, as fireworks are.
+  auto spark = std::make_shared<Particle>("art/glow.png", 20, 20);
+  spark->x = 250;
+  spark->y = 310;
+  spark->rotation = 30;
+  spark->additive = true;
+  spark->tint = Color{0, 128, 0};
+  spark->alpha = 0.5;
+  scene().insert(spark);
   auto corner = newImage(&scene(), "art/yellow.png", 20, 20, 200, 300);
   corner->ref = RefPoint::bottomRight();  // (200, 300) is its bottom-right corner
 
@@ -148,6 +157,7 @@ TEST_F(RenderTest, TransformsAlphaAndBlending) {
                         {"white at alpha 0.5 over grey", 60, 620, 0xA0A0A0},
                         {"alpha through the group", 140, 620, 0x707070},
                         {"additive tint adds blue", 220, 620, 0x4040C0},
+                        {"turned additive spark adds half its green", 500, 620, 0x408040},
                         {"bottom-right reference", 390, 590, kYellow},
                         {"past the bottom-right corner", 402, 602, kGrey},
                     });
