@@ -11,11 +11,13 @@ namespace grib {
 
 double AlertBox::wrappedHeight_(const std::string& font, double size, const std::string& text, double width) {
   if (text.empty()) return 0;
-  TTF_Font* f = fonts_.font(font, static_cast<int>(std::lround(size)));
+  // At twice the size, like the rest of the layout (see FontTextMeasurer).
+  TTF_Font* f = fonts_.font(font, static_cast<int>(std::lround(size * 2)));
   if (!f) return size * 1.2;
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{0, 0, 0, 255}, static_cast<Uint32>(width));
+  SDL_Surface* s =
+      TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{0, 0, 0, 255}, static_cast<Uint32>(width * 2));
   if (!s) return size * 1.2;
-  const double h = s->h;
+  const double h = s->h / 2.0;
   SDL_FreeSurface(s);
   return h;
 }

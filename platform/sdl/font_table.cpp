@@ -63,7 +63,7 @@ bool FontTable::measure(const std::string& name, int pixelSize, const std::strin
 
 void FontTextMeasurer::measure(const std::string& font, double size, const std::string& text, double& w,
                                double& h) const {
-  const int px = static_cast<int>(std::lround(size));
+  const int px = static_cast<int>(std::lround(size * 2));
   std::string key = font + '\x1f' + std::to_string(px) + '\x1f' + text;
   if (auto it = sizes_.find(key); it != sizes_.end()) {
     w = it->second.first;
@@ -72,8 +72,8 @@ void FontTextMeasurer::measure(const std::string& font, double size, const std::
   }
   int iw = 0, ih = 0;
   if (fonts_->measure(font, px, text, iw, ih)) {
-    w = iw;
-    h = ih;
+    w = iw / 2.0;
+    h = ih / 2.0;
   } else {
     fallback_.measure(font, size, text, w, h);
   }

@@ -35,7 +35,8 @@ class FontTable {
   std::map<std::pair<std::string, int>, TTF_Font*> open_;  // null entries: failed, not tried again
 };
 
-// Text sizes in content units from the real fonts, so layout matches what is drawn.
+// Text sizes in content units from the real fonts, so layout matches what is drawn. Measured at twice the
+// size, the size drawn at the usual zoom, so both use one opened font.
 class FontTextMeasurer : public TextMeasurer {
  public:
   explicit FontTextMeasurer(std::shared_ptr<FontTable> fonts) : fonts_(std::move(fonts)) {}

@@ -88,23 +88,24 @@ ImageCache::Entry& ImageCache::get(const std::string& path, bool hiRes) {
 }
 
 Art ImageCache::pick(Entry& e, int w, int h, bool fit) {
-  if (!e.own.plain) return {};
-  if (w == e.own.plain->w && h == e.own.plain->h) {
+  if (e.fitted.plain && w == e.fitted.plain->w && h == e.fitted.plain->h) return e.fitted;
+  if (e.own.plain && w == e.own.plain->w && h == e.own.plain->h) {
     prepareFast(e.own);
     return e.own;
   }
-  if (e.fitted.plain && w == e.fitted.plain->w && h == e.fitted.plain->h) return e.fitted;
-  if (fit && !e.fitted.plain && w > 0 && h > 0 && static_cast<long long>(w) * h <= 4'000'000) {
+  if (fit && !e.fitted.plain && e.own.plain && w > 0 && h > 0 && static_cast<long long>(w) * h <= 4'000'000) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, e.own.plain->format->format);
     if (s && SDL_BlitScaled(e.own.plain, nullptr, s, nullptr) == 0) {
       SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
       e.fitted.plain = s;
       prepareFast(e.fitted);
+      // Art made for a lower zoom is kept only in its enlarged copy; other sizes are scaled from that.
+      if (w * h > e.own.plain->w * e.own.plain->h) releaseArt(e.own);
       return e.fitted;
     }
     if (s) SDL_FreeSurface(s);
   }
-  return Art{e.own.plain, nullptr};
+  return Art{e.own.plain ? e.own.plain : e.fitted.plain, nullptr};
 }
 
 void ImageCache::endFrame(std::int64_t keepFrames) {
@@ -112,7 +113,7 @@ void ImageCache::endFrame(std::int64_t keepFrames) {
   if (frame_ % 60 != 0) return;
   for (auto it = entries_.begin(); it != entries_.end();) {
     // Missing entries stay, so a missing file is looked for (and told about) once.
-    if (it->second.own.plain && frame_ - it->second.lastUsed > keepFrames) {
+    if (!it->second.missing() && frame_ - it->second.lastUsed > keepFrames) {
       releaseEntry(it->second);
       it = entries_.erase(it);
     } else {
@@ -123,7 +124,7 @@ void ImageCache::endFrame(std::int64_t keepFrames) {
 
 std::size_t ImageCache::loaded() const {
   std::size_t n = 0;
-  for (const auto& [key, e] : entries_) n += e.own.plain != nullptr;
+  for (const auto& [key, e] : entries_) n += !e.missing();
   return n;
 }
 

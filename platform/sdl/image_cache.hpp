@@ -26,11 +26,11 @@ struct Art {
 class ImageCache {
  public:
   struct Entry {
-    Art own;     // the file's pixels: XRGB when opaque, else ARGB; null plain = missing
+    Art own;     // the file's pixels: XRGB when opaque, else ARGB; let go once a larger fitted copy exists
     Art fitted;  // scaled once to the size it is drawn at in content units
     bool opaque = false;
     std::int64_t lastUsed = 0;
-    bool missing() const { return own.plain == nullptr; }
+    bool missing() const { return own.plain == nullptr && fitted.plain == nullptr; }
   };
 
   ImageCache(std::filesystem::path root, MissingAssets& missing) : root_(std::move(root)), missing_(missing) {}

@@ -9,7 +9,7 @@ namespace grib {
 
 namespace {
 // Effects this small are decoded when loaded, so their first play does not wait.
-constexpr std::uintmax_t kDecodeAtLoad = 256 * 1024;
+constexpr std::uintmax_t kDecodeAtLoad = 64 * 1024;  // effects; music files are larger and stream
 }
 
 MixerAudio::~MixerAudio() {

@@ -177,9 +177,8 @@ void StageRenderer::drawField_(const TextField& f, const Affine& world, double a
   const std::string shown = f.shownText();
   const bool empty = shown.empty();
   const std::string& text = empty ? f.placeholder : shown;
-  int tw = 0, th = 0;
-  const int px = std::max(1, static_cast<int>(std::lround(f.fontSize)));
-  if (!fonts_->measure(f.font, px, text.empty() ? "Ag" : text, tw, th)) th = static_cast<int>(f.fontSize * 1.2);
+  double tw = 0, th = 0;
+  textMeasurer().measure(f.font, f.fontSize, text.empty() ? "Ag" : text, tw, th);
   if (text.empty()) tw = 0;
   const double textLeft = box.l + 4;
   const double textTop = (box.t + box.b) / 2 - th / 2.0;
@@ -221,9 +220,9 @@ void StageRenderer::drawAlert_(const Alert& a) {
     const BoxArea& bx = l.buttons[i];
     fillBox_(Box{bx.left, bx.top, bx.left + bx.width, bx.top + 0.5}, m, line, 1.0);
     if (i > 0 && l.buttons.size() == 2) fillBox_(Box{bx.left, bx.top, bx.left + 0.5, bx.top + bx.height}, m, line, 1.0);
-    int tw = 0, th = 0;
-    if (!fonts_->measure(kAlertTextFont, static_cast<int>(kAlertTitleSize), a.buttons[i], tw, th)) th = 20;
-    const BoxArea label{bx.left, bx.top + (bx.height - th) / 2, bx.width, static_cast<double>(th)};
+    double tw = 0, th = 0;
+    textMeasurer().measure(kAlertTextFont, kAlertTitleSize, a.buttons[i], tw, th);
+    const BoxArea label{bx.left, bx.top + (bx.height - th) / 2, bx.width, th};
     centred(kAlertTextFont, kAlertTitleSize, a.buttons[i], Color{0, 110, 230}, label);
   }
 }
