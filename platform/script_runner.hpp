@@ -1,8 +1,20 @@
-// Scripted runs: one step a line (wait, tap, press, release, key, alert, type, tapon, dump, netwait, shot,
-// quit) played against an engine on its virtual clock, as fast as it goes.
+// Scripted runs: one step a line, played against an engine on its virtual clock, as fast as it goes.
 //
-// Blank lines and lines starting with # are skipped. Coordinates are content units; `wait` takes whole ms.
-// A script is read whole before anything runs: an unknown or malformed line stops it with its line number.
+//   wait MS          advance the clock by MS whole milliseconds (timers, tweens and frames run)
+//   tap X Y          a touch that begins and ends at (X, Y) in content units
+//   press X Y        only the beginning of a touch; release X Y only its end
+//   key back|menu    the key's "down" then "up"
+//   alert N          press button N (from 1) of the open alert
+//   type TEXT        type the rest of the line into the focused text field
+//   tapon NAME       tap the centre of the topmost visible object of that name
+//   dump             print the stage, one line per visible object (dumpStage's format)
+//   netwait          wait in real time until no network request is in flight
+//   shot FILE.png    save the current frame
+//   quit             end the run here
+//
+// Blank lines and lines starting with # are skipped. A script is read whole before anything runs: an
+// unknown or malformed line stops it with its line number. A step that cannot be done (no object of that
+// name, no alert, no focused field, a shot not written) ends the run with its line number too.
 #pragma once
 
 #include <functional>
