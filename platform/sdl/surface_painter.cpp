@@ -97,12 +97,13 @@ struct Span {
   std::uint32_t kr = 0, kg = 0, kb = 0;
 };
 
-// The x range [lo, hi) of a row where start + step * (x - x0) stays inside [0, size), in 16.16 fixed point.
-bool inside(std::int64_t start, std::int64_t step, std::int64_t size, int x0, int& lo, int& hi) {
+// The x range [lo, hi) of a row where start + step * (x - x0) stays inside [0, size), in 16.16 fixed point;
+// `perStep` is 1 / step, worked out once per draw.
+bool inside(std::int64_t start, std::int64_t step, double perStep, std::int64_t size, int x0, int& lo, int& hi) {
   if (step == 0) return start >= 0 && start < size;
   // Solve 0 <= start + step * k < size for whole k.
-  double k0 = -static_cast<double>(start) / static_cast<double>(step);
-  double k1 = static_cast<double>(size - start) / static_cast<double>(step);
+  double k0 = -static_cast<double>(start) * perStep;
+  double k1 = static_cast<double>(size - start) * perStep;
   if (step < 0) std::swap(k0, k1);
   lo = std::max(lo, x0 + static_cast<int>(std::ceil(k0 - 1e-9)));
   hi = std::min(hi, x0 + static_cast<int>(std::ceil(k1 - 1e-9)));
@@ -127,20 +128,21 @@ void spans(SDL_Surface* target, const SDL_Rect& clip, const Affine& map, int w, 
   constexpr double kOne = 65536.0;
   const std::int64_t dU = std::llround(inv.a * kOne), dV = std::llround(inv.b * kOne);
   const std::int64_t W = static_cast<std::int64_t>(w) << 16, H = static_cast<std::int64_t>(h) << 16;
+  const double perU = dU ? 1.0 / static_cast<double>(dU) : 0, perV = dV ? 1.0 / static_cast<double>(dV) : 0;
   const std::int64_t rowU = std::llround(inv.c * kOne), rowV = std::llround(inv.d * kOne);
   std::int64_t U0 = std::llround((inv.a * (bx0 + 0.5) + inv.c * (by0 + 0.5) + inv.tx) * kOne);
   std::int64_t V0 = std::llround((inv.b * (bx0 + 0.5) + inv.d * (by0 + 0.5) + inv.ty) * kOne);
   // Unturned: the same columns on every row.
   const bool upright = dV == 0 && rowU == 0;
   int uprightLo = bx0, uprightHi = bx1;
-  const bool uprightAny = upright && inside(U0, dU, W, bx0, uprightLo, uprightHi);
+  const bool uprightAny = upright && inside(U0, dU, perU, W, bx0, uprightLo, uprightHi);
   for (int y = by0; y < by1; ++y, U0 += rowU, V0 += rowV) {
     int lo = bx0, hi = bx1;
     if (upright) {
       if (!uprightAny || V0 < 0 || V0 >= H) continue;
       lo = uprightLo;
       hi = uprightHi;
-    } else if (!inside(U0, dU, W, bx0, lo, hi) || !inside(V0, dV, H, bx0, lo, hi)) {
+    } else if (!inside(U0, dU, perU, W, bx0, lo, hi) || !inside(V0, dV, perV, H, bx0, lo, hi)) {
       continue;
     }
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + y * target->pitch);
