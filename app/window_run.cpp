@@ -1,10 +1,10 @@
 #include "app/window_run.hpp"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 #include "app/game_session.hpp"
 #include "platform/headless/recording_backend.hpp"
@@ -16,7 +16,12 @@ namespace grib {
 
 namespace {
 // A slow frame (a stall, a dragged window) moves the game on by at most this much.
-constexpr Uint64 kLongestStepMs = 100;
+constexpr std::int64_t kLongestStepMs = 100;
+
+std::int64_t nowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 }
 
 int runWindow(const AppOptions& options) {
@@ -51,17 +56,18 @@ int runWindow(const AppOptions& options) {
     Engine& engine = session.engine();
     window.present(engine);
     const double frameMs = 1000.0 / kFramesPerSecond;
-    Uint64 last = SDL_GetTicks64();
+    std::int64_t last = nowMs();
     double nextFrame = static_cast<double>(last) + frameMs;
     while (!engine.quitRequested()) {
       if (!window.pump(engine)) break;
-      const Uint64 now = SDL_GetTicks64();
-      engine.advance(static_cast<int>(std::min(now - last, kLongestStepMs)));
+      const std::int64_t now = nowMs();
+      engine.advance(static_cast<int>(std::clamp<std::int64_t>(now - last, 0, kLongestStepMs)));
       last = now;
       if (engine.quitRequested()) break;
       window.present(engine);
-      const double after = static_cast<double>(SDL_GetTicks64());
-      if (nextFrame > after) SDL_Delay(static_cast<Uint32>(nextFrame - after));
+      // Sleep to the next 1/60 s; a late frame starts the next one at once.
+      const double after = static_cast<double>(nowMs());
+      if (nextFrame > after) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(nextFrame - after));
       nextFrame = std::max(nextFrame + frameMs, after);
     }
     clock.attach(nullptr);

@@ -1,16 +1,15 @@
 // Small art made on the spot for rendering tests: flat-colour PNGs in a fresh folder.
 #pragma once
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/font_table.hpp"
 #include "platform/sdl/missing_assets.hpp"
+#include "platform/sdl/png_file.hpp"
 #include "support/temp_dir.hpp"
 
 namespace grib::test {
@@ -28,28 +27,19 @@ class FixtureArt {
     png("art/white.png", 4, 4, kWhite);
     png("art/yellow.png", 4, 4, kYellow);
     // Left half red, right half blue: shows which way it was turned or mirrored.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Rect left{0, 0, 4, 4}, right{4, 0, 4, 4};
-    SDL_FillRect(s, &left, 0xFF000000u | kRed);
-    SDL_FillRect(s, &right, 0xFF000000u | kBlue);
-    IMG_SavePNG(s, (dir_.path() / "art/halves.png").c_str());
-    SDL_FreeSurface(s);
+    std::vector<std::uint32_t> halves(8 * 4);
+    for (std::size_t i = 0; i < halves.size(); ++i) halves[i] = 0xFF000000u | (i % 8 < 4 ? kRed : kBlue);
+    savePng(dir_.path() / "art/halves.png", 8, 4, halves);
     // White with one see-through corner pixel, so it keeps its alpha channel.
-    s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(s, nullptr, 0xFFFFFFFFu);
-    SDL_Rect corner{0, 0, 1, 1};
-    SDL_FillRect(s, &corner, 0);
-    IMG_SavePNG(s, (dir_.path() / "art/glow.png").c_str());
-    SDL_FreeSurface(s);
+    std::vector<std::uint32_t> glow(16 * 16, 0xFFFFFFFFu);
+    glow[0] = 0;
+    savePng(dir_.path() / "art/glow.png", 16, 16, glow);
   }
   const std::filesystem::path& root() const { return dir_.path(); }
   static std::filesystem::path fontDir() { return std::filesystem::path(GRIB_SOURCE_DIR) / "assets" / "fonts"; }
 
-  void png(const std::string& name, int w, int h, std::uint32_t rgb, std::uint8_t alpha = 255) const {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(s, nullptr, (static_cast<std::uint32_t>(alpha) << 24) | rgb);
-    IMG_SavePNG(s, (dir_.path() / name).c_str());
-    SDL_FreeSurface(s);
+  void png(const std::string& name, int w, int h, std::uint32_t rgb) const {
+    savePng(dir_.path() / name, w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w * h), 0xFF000000u | rgb));
   }
 
  private:

@@ -1,12 +1,11 @@
 // The built game run headless from a script, end to end: exit codes, console and dump on stdout, shots.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_image.h>
-
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
 
+#include "platform/sdl/png_file.hpp"
 #include "support/temp_dir.hpp"
 
 namespace grib::test {
@@ -46,11 +45,10 @@ TEST_F(HeadlessRunTest, AScriptRunsToItsEndWithDumpAndShot) {
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("\nscenes group - x="), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\noverlay group - x="), std::string::npos) << r.out;
-  SDL_Surface* png = IMG_Load((dir.path() / "first.png").c_str());
-  ASSERT_NE(png, nullptr) << IMG_GetError();
-  EXPECT_EQ(png->w, 640);
-  EXPECT_EQ(png->h, 960);
-  SDL_FreeSurface(png);
+  int w = 0, h = 0;
+  ASSERT_TRUE(pngSize(dir.path() / "first.png", w, h));
+  EXPECT_EQ(w, 640);
+  EXPECT_EQ(h, 960);
 }
 
 TEST_F(HeadlessRunTest, TheSameSeedAndScriptGiveTheSameRun) {

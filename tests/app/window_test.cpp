@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
 #include <cstdlib>
 
 #include "fixture_art.hpp"
+#include "platform/sdl/synthetic_input.hpp"
 #include "platform/text_field.hpp"
 #include "support/test_engine.hpp"
 
@@ -27,26 +26,8 @@ class WindowTest : public ::testing::Test {
   void TearDown() override { window_.reset(); }
 
   std::uint32_t pixel(int x, int y) { return window_->pixel(x, y); }
-  void send(SDL_Event ev) { window_->handle(t.engine(), ev); }
-  SDL_Event mouse(Uint32 type, int x, int y) {
-    SDL_Event ev{};
-    ev.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      ev.motion.x = x;
-      ev.motion.y = y;
-    } else {
-      ev.button.button = SDL_BUTTON_LEFT;
-      ev.button.x = x;
-      ev.button.y = y;
-    }
-    return ev;
-  }
-  SDL_Event keyEvent(Uint32 type, SDL_Keycode sym) {
-    SDL_Event ev{};
-    ev.type = type;
-    ev.key.keysym.sym = sym;
-    return ev;
-  }
+  void mouse(synthetic::Mouse what, int x, int y) { synthetic::mouse(*window_, t.engine(), what, x, y); }
+  void key(synthetic::DesktopKey k, bool down) { synthetic::key(*window_, t.engine(), k, down); }
 
   TestEngine t;
   FixtureArt art_;
@@ -71,18 +52,13 @@ TEST_F(WindowTest, MouseAndFingersBecomeTouchesInContentUnits) {
                    std::to_string(static_cast<int>(e.y)));
     return true;
   };
-  send(mouse(SDL_MOUSEBUTTONDOWN, 320, 480));
-  send(mouse(SDL_MOUSEMOTION, 400, 500));
-  send(mouse(SDL_MOUSEBUTTONUP, 400, 500));
-  send(mouse(SDL_MOUSEMOTION, 10, 10));  // no button held: nothing
-  SDL_Event finger{};
-  finger.type = SDL_FINGERDOWN;
-  finger.tfinger.fingerId = 7;
-  finger.tfinger.x = 0.25f;
-  finger.tfinger.y = 0.5f;
-  send(finger);
-  finger.type = SDL_FINGERUP;
-  send(finger);
+  mouse(synthetic::Mouse::Down, 320, 480);
+  mouse(synthetic::Mouse::Move, 400, 500);
+  mouse(synthetic::Mouse::Up, 400, 500);
+  mouse(synthetic::Mouse::Move, 10, 10);  // no button held: nothing
+  synthetic::finger(*window_, t.engine(), synthetic::Finger::Down, 7, 0.25f, 0.5f);
+  synthetic::finger(*window_, t.engine(), synthetic::Finger::Down, 8, 0.9f, 0.9f);  // a second finger: ignored
+  synthetic::finger(*window_, t.engine(), synthetic::Finger::Up, 7, 0.25f, 0.5f);
   EXPECT_EQ(seen, (std::vector<std::string>{"0@160,240", "1@200,250", "2@200,250", "0@80,240", "2@80,240"}));
 }
 
@@ -92,9 +68,11 @@ TEST_F(WindowTest, DesktopKeysBecomeTheGameKeys) {
     keys.push_back(e.phase + " " + e.keyName);
     return true;
   });
-  for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_AC_BACK, SDLK_F1, SDLK_MENU, SDLK_APPLICATION, SDLK_a}) {
-    send(keyEvent(SDL_KEYDOWN, k));
-    send(keyEvent(SDL_KEYUP, k));
+  using synthetic::DesktopKey;
+  for (DesktopKey k : {DesktopKey::Escape, DesktopKey::AcBack, DesktopKey::F1, DesktopKey::Menu,
+                       DesktopKey::Application, DesktopKey::LetterA}) {
+    key(k, true);
+    key(k, false);
   }
   EXPECT_EQ(keys, (std::vector<std::string>{"down back", "up back", "down back", "up back", "down menu", "up menu",
                                             "down menu", "up menu", "down menu", "up menu"}));
@@ -102,32 +80,24 @@ TEST_F(WindowTest, DesktopKeysBecomeTheGameKeys) {
 
 TEST_F(WindowTest, TypedTextAndBackspaceGoToTheFocusedField) {
   auto field = newTextField(t.engine().stage().scenes.get(), 10, 10, 200, 30, false);
-  SDL_Event text{};
-  text.type = SDL_TEXTINPUT;
-  SDL_strlcpy(text.text.text, "ab", sizeof text.text.text);
-  send(text);
+  synthetic::text(*window_, t.engine(), "ab");
   EXPECT_EQ(field->text, "");  // not focused yet
   t.tap(50, 20);
   window_->pump(t.engine());
-  EXPECT_TRUE(SDL_IsTextInputActive());
-  send(text);
-  send(keyEvent(SDL_KEYDOWN, SDLK_BACKSPACE));
-  send(text);
+  EXPECT_TRUE(synthetic::textInputActive());
+  synthetic::text(*window_, t.engine(), "ab");
+  key(synthetic::DesktopKey::Backspace, true);
+  synthetic::text(*window_, t.engine(), "ab");
   EXPECT_EQ(field->text, "aab");
   field->removeSelf();
   window_->pump(t.engine());
-  EXPECT_FALSE(SDL_IsTextInputActive());
+  EXPECT_FALSE(synthetic::textInputActive());
 }
 
 TEST_F(WindowTest, TheContentFollowsAResize) {
   newRect(t.engine().stage().scenes.get(), 150, 230, 20, 20, Color{255, 255, 0});
-  SDL_SetWindowSize(window_->window(), 400, 960);
-  for (int i = 0; i < 50 && window_->viewport().width != 400; ++i) {
-    window_->pump(t.engine());
-    SDL_Delay(10);
-  }
+  ASSERT_TRUE(synthetic::resize(*window_, t.engine(), 400, 960));
   const Viewport vp = window_->viewport();
-  ASSERT_EQ(vp.width, 400);
   EXPECT_DOUBLE_EQ(vp.scale, 2.0);
   EXPECT_DOUBLE_EQ(vp.offsetX, -120.0);
   window_->present(t.engine());
