@@ -27,7 +27,9 @@ StageRenderer::Placement place(double l, double t, double r, double b, const Aff
   if (std::fabs(p.angle) < 1e-6) p.angle = 0;
   double cx, cy;
   m.apply((l + r) / 2, (t + b) / 2, cx, cy);
-  const double w = (r - l) * sx, h = (b - t) * sy;
+  // Far off screen or absurdly large: nothing to draw (and nothing to overflow).
+  if (!(std::fabs(cx) < 1e7 && std::fabs(cy) < 1e7)) return p;
+  const double w = std::min((r - l) * sx, 1e7), h = std::min((b - t) * sy, 1e7);
   // Rounded size first, so art drawn at its own pixel size is copied 1:1.
   const int pw = static_cast<int>(std::lround(w)), ph = static_cast<int>(std::lround(h));
   p.rect = SDL_Rect{static_cast<int>(std::lround(cx - pw / 2.0)), static_cast<int>(std::lround(cy - ph / 2.0)), pw, ph};

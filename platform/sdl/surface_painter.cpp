@@ -13,6 +13,9 @@
 namespace grib {
 
 namespace {
+// A pixel coordinate from a double that may lie far off screen (a flung particle, a huge scale).
+inline int toPixel(double v) { return static_cast<int>(std::clamp(v, -1e8, 1e8)); }
+
 // x / 255, exact for 0 <= x <= 255 * 255.
 inline std::uint32_t div255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
@@ -72,10 +75,10 @@ void mapped(SDL_Surface* target, const SDL_Rect& clip, const Affine& map, double
   map.apply(w, 0, xs[1], ys[1]);
   map.apply(0, h, xs[2], ys[2]);
   map.apply(w, h, xs[3], ys[3]);
-  const int x0 = std::max(clip.x, static_cast<int>(std::floor(*std::min_element(xs, xs + 4))));
-  const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(*std::max_element(xs, xs + 4))));
-  const int y0 = std::max(clip.y, static_cast<int>(std::floor(*std::min_element(ys, ys + 4))));
-  const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))));
+  const int x0 = std::max(clip.x, toPixel(std::floor(*std::min_element(xs, xs + 4))));
+  const int x1 = std::min(clip.x + clip.w, toPixel(std::ceil(*std::max_element(xs, xs + 4))));
+  const int y0 = std::max(clip.y, toPixel(std::floor(*std::min_element(ys, ys + 4))));
+  const int y1 = std::min(clip.y + clip.h, toPixel(std::ceil(*std::max_element(ys, ys + 4))));
   if (x0 >= x1 || y0 >= y1) return;
   for (int y = y0; y < y1; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + y * target->pitch);
@@ -105,8 +108,8 @@ bool inside(std::int64_t start, std::int64_t step, double perStep, std::int64_t 
   double k0 = -static_cast<double>(start) * perStep;
   double k1 = static_cast<double>(size - start) * perStep;
   if (step < 0) std::swap(k0, k1);
-  lo = std::max(lo, x0 + static_cast<int>(std::ceil(k0 - 1e-9)));
-  hi = std::min(hi, x0 + static_cast<int>(std::ceil(k1 - 1e-9)));
+  lo = std::max(lo, x0 + toPixel(std::ceil(k0 - 1e-9)));
+  hi = std::min(hi, x0 + toPixel(std::ceil(k1 - 1e-9)));
   return lo < hi;
 }
 
@@ -120,10 +123,10 @@ void spans(SDL_Surface* target, const SDL_Rect& clip, const Affine& map, int w, 
   map.apply(w, 0, xs[1], ys[1]);
   map.apply(0, h, xs[2], ys[2]);
   map.apply(w, h, xs[3], ys[3]);
-  const int bx0 = std::max(clip.x, static_cast<int>(std::floor(*std::min_element(xs, xs + 4))));
-  const int bx1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(*std::max_element(xs, xs + 4))));
-  const int by0 = std::max(clip.y, static_cast<int>(std::floor(*std::min_element(ys, ys + 4))));
-  const int by1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))));
+  const int bx0 = std::max(clip.x, toPixel(std::floor(*std::min_element(xs, xs + 4))));
+  const int bx1 = std::min(clip.x + clip.w, toPixel(std::ceil(*std::max_element(xs, xs + 4))));
+  const int by0 = std::max(clip.y, toPixel(std::floor(*std::min_element(ys, ys + 4))));
+  const int by1 = std::min(clip.y + clip.h, toPixel(std::ceil(*std::max_element(ys, ys + 4))));
   if (bx0 >= bx1 || by0 >= by1) return;
   constexpr double kOne = 65536.0;
   const std::int64_t dU = std::llround(inv.a * kOne), dV = std::llround(inv.b * kOne);
@@ -226,7 +229,7 @@ void SurfacePainter::image(SDL_Surface* src, SDL_Surface* fast, const Affine& ma
       map.tx == std::floor(map.tx) && map.ty == std::floor(map.ty)) {
     SDL_Surface* s = (fast && blend == Blend::Alpha) ? fast : src;
     SDL_SetSurfaceBlendMode(s, blend == Blend::Copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_Rect at{static_cast<int>(map.tx), static_cast<int>(map.ty), src->w, src->h};
+    SDL_Rect at{toPixel(map.tx), toPixel(map.ty), src->w, src->h};
     SDL_BlitSurface(s, nullptr, target_, &at);
     return;
   }
@@ -280,10 +283,10 @@ void SurfacePainter::fill(const Affine& map, Color c, std::uint8_t alpha) {
   const std::uint32_t solid = (r << 16) | (g << 8) | b;
   if (map.b == 0 && map.c == 0 && map.a > 0 && map.d > 0) {
     // Unturned: whole rows, the pixels whose centres lie inside.
-    const int x0 = std::max(clip_.x, static_cast<int>(std::lround(map.tx)));
-    const int x1 = std::min(clip_.x + clip_.w, static_cast<int>(std::lround(map.tx + map.a)));
-    const int y0 = std::max(clip_.y, static_cast<int>(std::lround(map.ty)));
-    const int y1 = std::min(clip_.y + clip_.h, static_cast<int>(std::lround(map.ty + map.d)));
+    const int x0 = std::max(clip_.x, toPixel(std::round(map.tx)));
+    const int x1 = std::min(clip_.x + clip_.w, toPixel(std::round(map.tx + map.a)));
+    const int y0 = std::max(clip_.y, toPixel(std::round(map.ty)));
+    const int y1 = std::min(clip_.y + clip_.h, toPixel(std::round(map.ty + map.d)));
     if (x0 >= x1 || y0 >= y1) return;
     if (alpha == 255) {
       SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};

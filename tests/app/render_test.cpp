@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -184,6 +185,22 @@ TEST_F(RenderTest, TurnedMirroredAndFadedArt) {
                         {"half turn: red on the right", 540, 800, kRed},
                         {"faded red over grey", 120, 640, 0xA02020},
                     });
+}
+
+TEST_F(RenderTest, FarFlungHugeAndBrokenObjectsDrawNothing) {
+  newImage(&scene(), "art/red.png", 20, 20, 1e12, -1e12);
+  auto broken = newRect(&scene(), 0, 0, 20, 20, Color{255, 255, 255});
+  broken->x = std::nan("");
+  auto flat = newImage(&scene(), "art/red.png", 20, 20, 160, 300);
+  flat->yScale = 0;
+  auto shot = camera(640, 960);
+  expectProbes(*shot, {{"background untouched", 320, 600, kGrey}, {"marker still drawn", 320, 480, kYellow}});
+  // Scaled up a billion times and turned, an image covers the whole screen, and that is all.
+  auto huge = newImage(&scene(), "art/blue.png", 20, 20, 5000, 5000);
+  huge->xScale = huge->yScale = 1e9;
+  huge->rotation = 33;
+  shot->render(engine_.engine());
+  expectProbes(*shot, {{"covered", 320, 600, kGreen}, {"covered corner", 0, 959, kGreen}});
 }
 
 TEST_F(RenderTest, ButtonsShowTheirPressedImageWhileHeld) {
