@@ -16,6 +16,13 @@ namespace {
 // A pixel coordinate from a double that may lie far off screen (a flung particle, a huge scale).
 inline int toPixel(double v) { return static_cast<int>(std::clamp(v, -1e8, 1e8)); }
 
+// The same, rounded up, without a library call (this runs for every row of a turned draw).
+inline int ceilPixel(double v) {
+  v = std::clamp(v, -1e8, 1e8);
+  const int i = static_cast<int>(v);
+  return i < v ? i + 1 : i;
+}
+
 // x / 255, exact for 0 <= x <= 255 * 255.
 inline std::uint32_t div255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
@@ -108,8 +115,8 @@ bool inside(std::int64_t start, std::int64_t step, double perStep, std::int64_t 
   double k0 = -static_cast<double>(start) * perStep;
   double k1 = static_cast<double>(size - start) * perStep;
   if (step < 0) std::swap(k0, k1);
-  lo = std::max(lo, x0 + toPixel(std::ceil(k0 - 1e-9)));
-  hi = std::min(hi, x0 + toPixel(std::ceil(k1 - 1e-9)));
+  lo = std::max(lo, x0 + ceilPixel(k0 - 1e-9));
+  hi = std::min(hi, x0 + ceilPixel(k1 - 1e-9));
   return lo < hi;
 }
 
