@@ -208,7 +208,7 @@ void StageRenderer::drawAlert_(const Alert& a) {
   const Color line{190, 190, 190};
   fillBox_(Box{0, 0, kContentWidth, kContentHeight}, m, Color{0, 0, 0}, 0.4);
   fillBox_(Box{l.box.left, l.box.top, l.box.left + l.box.width, l.box.top + l.box.height}, m, Color{245, 245, 245},
-           0.97);
+           1.0);
   const int wrap = static_cast<int>(std::lround(l.title.width * vp_.scale));
   auto centred = [&](const std::string& font, double size, const std::string& text, Color c, const BoxArea& area) {
     const int px = std::max(1, static_cast<int>(std::lround(size * vp_.scale)));
