@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include "platform/sdl/mixer_library.hpp"
+
 #include <system_error>
 
 namespace grib {
@@ -14,28 +16,30 @@ constexpr std::uintmax_t kDecodeAtLoad = 64 * 1024;  // effects; music files are
 
 MixerAudio::~MixerAudio() {
   if (state_ != State::Open) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  if (music_) Mix_FreeMusic(music_);
+  mix_->HaltChannel(-1);
+  mix_->HaltMusic();
+  if (music_) mix_->FreeMusic(music_);
   for (auto& s : sounds_) {
-    if (s.chunk) Mix_FreeChunk(s.chunk);
+    if (s.chunk) mix_->FreeChunk(s.chunk);
   }
-  Mix_CloseAudio();
-  Mix_Quit();
+  mix_->CloseAudio();
+  mix_->Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool MixerAudio::open_() {
   if (state_ != State::Untried) return state_ == State::Open;
   state_ = State::Failed;
+  mix_ = mixerLibrary();
+  if (!mix_) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Mix_Quit();
+  mix_->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  if (mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(16);
+  mix_->AllocateChannels(16);
   state_ = State::Open;
   return true;
 }
@@ -43,7 +47,7 @@ bool MixerAudio::open_() {
 Mix_Chunk* MixerAudio::chunk_(Sound& s) {
   if (!s.tried && open_()) {
     s.tried = true;
-    s.chunk = Mix_LoadWAV((root_ / s.path).c_str());
+    s.chunk = mix_->LoadWAV_RW(SDL_RWFromFile((root_ / s.path).c_str(), "rb"), 1);
   }
   return s.chunk;
 }
@@ -60,17 +64,17 @@ int MixerAudio::play(int sound, int loops) {
   if (sound < 1 || sound > static_cast<int>(sounds_.size()) || !open_()) return 0;
   Sound& s = sounds_[static_cast<std::size_t>(sound - 1)];
   if (loops < 0) {
-    Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
-    music_ = Mix_LoadMUS((root_ / s.path).c_str());
-    if (!music_ || Mix_PlayMusic(music_, -1) != 0) return 0;
+    mix_->HaltMusic();
+    if (music_) mix_->FreeMusic(music_);
+    music_ = mix_->LoadMUS((root_ / s.path).c_str());
+    if (!music_ || mix_->PlayMusic(music_, -1) != 0) return 0;
     channels_.push_back(Channel{-1, nullptr});
     musicChannel_ = static_cast<int>(channels_.size());
     return musicChannel_;
   }
   Mix_Chunk* c = chunk_(s);
   if (!c) return 0;
-  const int mix = Mix_PlayChannel(-1, c, loops);
+  const int mix = mix_->PlayChannelTimed(-1, c, loops, -1);
   if (mix < 0) return 0;
   channels_.push_back(Channel{mix, c});
   return static_cast<int>(channels_.size());
@@ -84,25 +88,25 @@ int MixerAudio::live_(int channel) const {
   for (std::size_t i = static_cast<std::size_t>(channel); i < channels_.size(); ++i) {
     if (channels_[i].mix == c.mix) return -2;
   }
-  return Mix_GetChunk(c.mix) == c.chunk ? c.mix : -2;
+  return mix_->GetChunk(c.mix) == c.chunk ? c.mix : -2;
 }
 
 void MixerAudio::pause(int channel) {
   const int mix = live_(channel);
-  if (mix == -1) Mix_PauseMusic();
-  if (mix >= 0) Mix_Pause(mix);
+  if (mix == -1) mix_->PauseMusic();
+  if (mix >= 0) mix_->Pause(mix);
 }
 
 void MixerAudio::resume(int channel) {
   const int mix = live_(channel);
-  if (mix == -1) Mix_ResumeMusic();
-  if (mix >= 0) Mix_Resume(mix);
+  if (mix == -1) mix_->ResumeMusic();
+  if (mix >= 0) mix_->Resume(mix);
 }
 
 void MixerAudio::stop(int channel) {
   const int mix = live_(channel);
-  if (mix == -1) Mix_HaltMusic();
-  if (mix >= 0) Mix_HaltChannel(mix);
+  if (mix == -1) mix_->HaltMusic();
+  if (mix >= 0) mix_->HaltChannel(mix);
 }
 
 }  // namespace grib

@@ -1,5 +1,5 @@
 // Sound through SDL2_mixer: effects on mixer channels, a looping track streamed as music.
-// The device opens at the first load, not at start-up; without a device every call stays silent.
+// The library and the device open at the first load, not at start-up; without them every call stays silent.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +12,8 @@ typedef struct Mix_Chunk Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
 namespace grib {
+
+struct MixerLibrary;
 
 class MixerAudio : public Audio {
  public:
@@ -48,6 +50,7 @@ class MixerAudio : public Audio {
   int live_(int channel) const;
 
   std::filesystem::path root_;
+  const MixerLibrary* mix_ = nullptr;  // set when the device opens
   State state_ = State::Untried;
   std::vector<Sound> sounds_;
   std::vector<Channel> channels_;
