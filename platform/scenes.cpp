@@ -72,7 +72,8 @@ void SceneManager::start_(const Request& req) {
   auto oldView = from.empty() ? nullptr : records_[from].view;
   if (req.t.effect == Transition::Effect::Fade && req.t.time > 0) {
     transitioning_ = true;
-    const int half = req.t.time / 2;
+    // With nothing to fade out, the first scene fades in over the whole time.
+    const int half = oldView ? req.t.time / 2 : 0;
     r.view->alpha = 0;
     if (oldView) tweens_.to(oldView, {.time = half, .to = {.alpha = 0.0}});
     tweens_.to(r.view, {.time = req.t.time - half, .delay = half, .to = {.alpha = 1.0}});

@@ -51,7 +51,8 @@ class SceneManager {
   bool registered(const std::string& name) const { return records_.count(name) != 0; }
 
   // Loads the module if needed, builds the view if needed, then shows it. With a fade the old scene fades out
-  // over the first half and the new one fades in over the second; at the end the old scene is exited and
+  // over the first half and the new one fades in over the second (over the whole time when there is no old
+  // scene); at the end the old scene is exited and
   // the new one entered. Requests made during a transition wait for it to end.
   void gotoScene(const std::string& name, Transition t = {});
   // Loads a module without showing its scene; does nothing when it is already loaded.

@@ -158,3 +158,19 @@ TEST(Scenes, SceneRemovingItselfFromItsOwnHandlerIsSafe) {
 
 }  // namespace
 }  // namespace grib
+
+namespace grib {
+namespace {
+
+TEST(Scenes, FirstSceneFadesInOverTheWholeTime) {
+  Fixture f;
+  auto& sm = f.t.engine().scenes();
+  sm.gotoScene("a", Transition::fade(400));
+  f.t.advance(200);
+  EXPECT_NEAR(sm.view("a")->alpha, 0.5, 1e-9);
+  f.t.advance(200);
+  EXPECT_EQ(sm.current(), "a");
+}
+
+}  // namespace
+}  // namespace grib
