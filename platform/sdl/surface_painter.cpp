@@ -155,6 +155,14 @@ void spans(SDL_Surface* target, const SDL_Rect& clip, const Affine& map, int w, 
     } else if (!inside(U0, dU, perU, W, bx0, lo, hi) || !inside(V0, dV, perV, H, bx0, lo, hi)) {
       continue;
     }
+    // Both ends inside the source, so every pixel between is too (the mapping is linear): no tests per pixel.
+    auto within = [&](int x) {
+      const std::int64_t u = U0 + dU * (x - bx0), v = V0 + dV * (x - bx0);
+      return u >= 0 && u < W && v >= 0 && v < H;
+    };
+    while (lo < hi && !within(lo)) ++lo;
+    while (lo < hi && !within(hi - 1)) --hi;
+    if (lo >= hi) continue;
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + y * target->pitch);
     std::int64_t U = U0 + dU * (lo - bx0), V = V0 + dV * (lo - bx0);
     int x = lo;
@@ -174,8 +182,7 @@ void spans(SDL_Surface* target, const SDL_Rect& clip, const Affine& map, int w, 
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_adds_epu8(dst, _mm_packus_epi16(cLo, cHi)));
       };
       auto fetch = [&](std::int64_t UU, std::int64_t VV) {
-        const int u = std::clamp(static_cast<int>(UU >> 16), 0, w - 1), v = std::clamp(static_cast<int>(VV >> 16), 0, h - 1);
-        return reinterpret_cast<const std::uint32_t*>(sp.base + v * sp.pitch)[u];
+        return reinterpret_cast<const std::uint32_t*>(sp.base + (VV >> 16) * sp.pitch)[UU >> 16];
       };
       for (; x + 4 <= hi; x += 4, U += 4 * dU, V += 4 * dV) {
         const std::uint32_t p0 = fetch(U, V), p1 = fetch(U + dU, V + dV), p2 = fetch(U + 2 * dU, V + 2 * dV),
@@ -187,8 +194,7 @@ void spans(SDL_Surface* target, const SDL_Rect& clip, const Affine& map, int w, 
     }
 #endif
     for (; x < hi; ++x, U += dU, V += dV) {
-      const int u = std::clamp(static_cast<int>(U >> 16), 0, w - 1), v = std::clamp(static_cast<int>(V >> 16), 0, h - 1);
-      const std::uint32_t s = reinterpret_cast<const std::uint32_t*>(sp.base + v * sp.pitch)[u];
+      const std::uint32_t s = reinterpret_cast<const std::uint32_t*>(sp.base + (V >> 16) * sp.pitch)[U >> 16];
       std::uint32_t a = SrcAlpha ? s >> 24 : 255u;
       if (SrcAlpha && a == 0) continue;
       std::uint32_t r = (s >> 16) & 0xFF, g = (s >> 8) & 0xFF, b = s & 0xFF;
