@@ -16,6 +16,7 @@
 #include "shell/game.hpp"
 #include "support/game_harness.hpp"
 #include "support/temp_dir.hpp"
+#include "support/test_engine.hpp"
 
 namespace grib::test {
 
@@ -38,11 +39,11 @@ struct StandInMenu : SceneModule {
   Engine& engine;
 };
 
-class PlayFixture {
+class PlayFixture : public TestEngine {
  public:
   // Seconds since the epoch at virtual time 0; 1'700'000'001 gives clock regime 0.
   explicit PlayFixture(std::int64_t epoch = 1'700'000'001);
-  ~PlayFixture();
+  ~PlayFixture() override;
 
   // The pieces the board fill makes, rows top to bottom as in Board::fromRows (R, G, B, Y), coloured
   // through `scene`'s table for the clock regime at virtual time now.
@@ -50,34 +51,19 @@ class PlayFixture {
   // Shows the scene at once, as the power-up page's Play would (after its fade).
   void enter(const std::string& scene = "game-scene");
   PlayScene& play();
-
-  void advance(int ms) { engine_->advance(ms); }
   void tapCell(int column, int row);
-  bool tap(double x, double y);
-  bool tapOn(const std::string& name);
-  ObjectPtr find(const std::string& name) const { return findByName(*engine_->stage().root, name); }
-  std::size_t countOf(const std::string& name) const;
+  // The text a named object shows, "<none>" when there is no such object.
   std::string textOf(const std::string& name) const;
-  bool printed(const std::string& line) const;
-  std::size_t printedCount(const std::string& line) const;
-  const std::vector<std::string>& console() const { return backend_.console.lines(); }
-  std::vector<std::string> soundsPlayed() const { return backend_.audio.played(); }
-  std::string readFile(const std::string& name) const;
-  void writeFile(const std::string& name, const std::string& content) const;
 
-  Engine& engine() { return *engine_; }
   Game& game() { return *game_; }
   RecordingNet& net() { return net_; }
-  HeadlessBackend& backend() { return backend_; }
   ScriptedRandom& random() { return *random_; }
   int menuLoads = 0;
   int powerUpPageCalls = 0;
 
  private:
-  TempDir dir_;
-  HeadlessBackend backend_;
+  PlayFixture(std::unique_ptr<ScriptedRandom> random, std::int64_t epoch);
   ScriptedRandom* random_;
-  std::unique_ptr<Engine> engine_;
   RecordingNet net_;
   std::unique_ptr<Game> game_;
 };

@@ -28,11 +28,8 @@ GameHarness::GameHarness(std::uint64_t seed, std::int64_t epoch, Settings settin
   registerPlayScenes(*game_);
 }
 
-GameHarness::~GameHarness() {
-  // Scenes may refer to the game: let them go first.
-  engine().scenes().removeAll();
-  engine().scenes().collect();
-}
+// Scenes refer to the game and the network: they go first.
+GameHarness::~GameHarness() { destroyEngine(); }
 
 void GameHarness::boot() { entryStep(*game_); }
 

@@ -13,6 +13,12 @@ TestEngine::TestEngine(std::uint64_t seed, std::int64_t epoch)
   backend_.clock.attach(engine_.get());
 }
 
+TestEngine::TestEngine(std::unique_ptr<Random> random, std::int64_t epoch) : backend_(dir_.path(), 1, epoch) {
+  backend_.random = std::move(random);
+  engine_ = std::make_unique<Engine>(backend_.backend());
+  backend_.clock.attach(engine_.get());
+}
+
 TestEngine::~TestEngine() { engine_.reset(); }
 
 bool TestEngine::tap(double x, double y) {
@@ -55,9 +61,11 @@ std::string TestEngine::imageOf(const std::string& name) const {
   return obj ? shownImage(*obj) : std::string();
 }
 
-bool TestEngine::printed(const std::string& line) const {
+bool TestEngine::printed(const std::string& line) const { return printedCount(line) > 0; }
+
+std::size_t TestEngine::printedCount(const std::string& line) const {
   const auto& lines = console();
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
+  return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
 }
 
 std::string TestEngine::readFile(const std::string& name) const {

@@ -17,6 +17,8 @@ namespace grib::test {
 class TestEngine {
  public:
   explicit TestEngine(std::uint64_t seed = 1, std::int64_t epoch = 1'700'000'000);
+  // With a generator of the test's own, to choose colours and places.
+  TestEngine(std::unique_ptr<Random> random, std::int64_t epoch);
   virtual ~TestEngine();
 
   Engine& engine() { return *engine_; }
@@ -48,11 +50,18 @@ class TestEngine {
   std::vector<std::string> soundsPlayed() const { return backend_.audio.played(); }
   const std::vector<std::string>& urls() const { return backend_.system.urls; }
   const std::vector<Alert>& alertsShown() { return engine_->alerts().history(); }
+  std::size_t printedCount(const std::string& line) const;
+  std::size_t countOf(const std::string& name) const { return findAllByName(*engine_->stage().root, name).size(); }
 
   // The raw content of a value file, or nullopt-like "<missing>" when it does not exist.
   std::string readFile(const std::string& name) const;
   bool fileExists(const std::string& name) const;
   void writeFile(const std::string& name, const std::string& content) const;
+
+ protected:
+  // Unloads every module and ends the engine; a derived fixture calls it first, while what the modules
+  // refer to still stands.
+  void destroyEngine() { engine_.reset(); }
 
  private:
   TempDir dir_;
