@@ -45,19 +45,21 @@ int runWindow(const AppOptions& options) {
   {
     GameSession session(Backend{&audio, &system, &clock, random.get(), &console, documents}, options, console);
     clock.attach(&session.engine());
+    Engine& engine = session.engine();
+    // The game starts first and its clock runs while the window opens, so the first frame shows where
+    // it has got to (a splash already fading in) rather than a blank one.
+    session.start();
+    std::int64_t last = nowMs();
     GameWindow window(assetFolder(), session.fonts(), session.missing());
+    window.prefetch(engine);
     std::string error;
     if (!window.open(error)) {
       std::fprintf(stderr, "cannot open the window: %s\n", error.c_str());
       clock.attach(nullptr);
       return 1;
     }
-    session.start();
-    Engine& engine = session.engine();
-    window.present(engine);
     const double frameMs = 1000.0 / kFramesPerSecond;
-    std::int64_t last = nowMs();
-    double nextFrame = static_cast<double>(last) + frameMs;
+    double nextFrame = static_cast<double>(nowMs());
     while (!engine.quitRequested()) {
       if (!window.pump(engine)) break;
       const std::int64_t now = nowMs();

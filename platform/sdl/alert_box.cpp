@@ -1,6 +1,6 @@
 #include "platform/sdl/alert_box.hpp"
 
-#include <SDL2/SDL_ttf.h>
+#include "platform/sdl/late_libraries.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +13,10 @@ double AlertBox::wrappedHeight_(const std::string& font, double size, const std:
   if (text.empty()) return 0;
   // At twice the size, like the rest of the layout (see FontTextMeasurer).
   TTF_Font* f = fonts_.font(font, static_cast<int>(std::lround(size * 2)));
-  if (!f) return size * 1.2;
+  const FontLibrary* ttf = f ? fontLibrary() : nullptr;
+  if (!ttf) return size * 1.2;
   SDL_Surface* s =
-      TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{0, 0, 0, 255}, static_cast<Uint32>(width * 2));
+      ttf->RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{0, 0, 0, 255}, static_cast<Uint32>(width * 2));
   if (!s) return size * 1.2;
   const double h = s->h / 2.0;
   SDL_FreeSurface(s);

@@ -1,6 +1,6 @@
 #include "platform/sdl/font_table.hpp"
 
-#include <SDL2/SDL_ttf.h>
+#include "platform/sdl/late_libraries.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -18,15 +18,14 @@ std::string fontFileFor(const std::string& name) {
   return it == table.end() ? std::string() : it->second;
 }
 
-FontTable::FontTable(std::filesystem::path fontDir, MissingAssets& missing) : dir_(std::move(fontDir)), missing_(missing) {
-  TTF_Init();  // counted: paired with the TTF_Quit below
-}
+FontTable::FontTable(std::filesystem::path fontDir, MissingAssets& missing) : dir_(std::move(fontDir)), missing_(missing) {}
 
 FontTable::~FontTable() {
+  if (!ttf_) return;
   for (auto& [key, f] : open_) {
-    if (f) TTF_CloseFont(f);
+    if (f) ttf_->CloseFont(f);
   }
-  TTF_Quit();
+  ttf_->Quit();
 }
 
 TTF_Font* FontTable::font(const std::string& name, int pixelSize) {
@@ -35,7 +34,13 @@ TTF_Font* FontTable::font(const std::string& name, int pixelSize) {
   if (auto it = open_.find(key); it != open_.end()) return it->second;
   TTF_Font* f = nullptr;
   const std::string file = fontFileFor(name);
-  if (!file.empty()) f = TTF_OpenFont((dir_ / file).c_str(), pixelSize);
+  if (!ttf_ && !tried_) {
+    // The font library opens with the first font asked for; TTF_Init is counted, paired with the Quit above.
+    tried_ = true;
+    const FontLibrary* lib = fontLibrary();
+    if (lib && lib->Init() == 0) ttf_ = lib;
+  }
+  if (!file.empty() && ttf_) f = ttf_->OpenFont((dir_ / file).c_str(), pixelSize);
   if (!f) missing_.font(name);
   open_[key] = f;
   return f;
@@ -51,13 +56,13 @@ bool FontTable::measure(const std::string& name, int pixelSize, const std::strin
     const std::size_t end = text.find('\n', start);
     const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
     int lw = 0, lh = 0;
-    if (!line.empty()) TTF_SizeUTF8(f, line.c_str(), &lw, &lh);
+    if (!line.empty()) ttf_->SizeUTF8(f, line.c_str(), &lw, &lh);
     w = std::max(w, lw);
     ++lines;
     if (end == std::string::npos) break;
     start = end + 1;
   }
-  h = lines == 1 ? TTF_FontHeight(f) : (lines - 1) * TTF_FontLineSkip(f) + TTF_FontHeight(f);
+  h = lines == 1 ? ttf_->FontHeight(f) : (lines - 1) * ttf_->FontLineSkip(f) + ttf_->FontHeight(f);
   return true;
 }
 

@@ -14,6 +14,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace grib {
 
+struct FontLibrary;
+
 // The file under the fonts folder for a font name, or "" for a name the game does not know.
 std::string fontFileFor(const std::string& name);
 
@@ -32,6 +34,8 @@ class FontTable {
  private:
   std::filesystem::path dir_;
   MissingAssets& missing_;
+  const FontLibrary* ttf_ = nullptr;  // set once the library has opened
+  bool tried_ = false;
   std::map<std::pair<std::string, int>, TTF_Font*> open_;  // null entries: failed, not tried again
 };
 

@@ -7,7 +7,13 @@
 namespace grib {
 
 GameWindow::GameWindow(std::filesystem::path assetRoot, std::shared_ptr<FontTable> fonts, MissingAssets& missing)
-    : assetRoot_(std::move(assetRoot)), fonts_(std::move(fonts)), missing_(missing) {}
+    : assetRoot_(std::move(assetRoot)), fonts_(std::move(fonts)), missing_(missing),
+      stage_(std::make_unique<StageRenderer>(assetRoot_, fonts_, missing_)) {}
+
+void GameWindow::prefetch(Engine& engine) {
+  // Most screens open the window at twice the content size, where the "@2x" art shows.
+  stage_->prefetch(*engine.stage().root, true);
+}
 
 GameWindow::~GameWindow() {
   stage_.reset();
@@ -44,7 +50,6 @@ bool GameWindow::open(std::string& error, int width, int height) {
   }
   // Desktop SDL turns text input on by itself; it is wanted only while a field has the focus.
   SDL_StopTextInput();
-  stage_ = std::make_unique<StageRenderer>(assetRoot_, fonts_, missing_);
   alertBox_ = std::make_unique<AlertBox>(*fonts_);
   return true;
 }

@@ -27,6 +27,8 @@ class GameWindow {
 
   // Opens the window at `width` x `height`, or at the size that fits the screen when 0. False with `error` set.
   bool open(std::string& error, int width = 0, int height = 0);
+  // Starts decoding the art now on stage while the window opens (call it before open).
+  void prefetch(Engine& engine);
   // Hands every pending event to the engine; false once the window has been closed.
   bool pump(Engine& engine);
   // Handles one event (the pump's work; tests feed their own).

@@ -1,9 +1,10 @@
 #include "platform/sdl/image_cache.hpp"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <system_error>
+
+#include "platform/sdl/late_libraries.hpp"
 
 namespace grib {
 
@@ -57,30 +58,54 @@ std::filesystem::path resolveImage(const std::filesystem::path& root, const std:
 }
 
 ImageCache::~ImageCache() {
+  for (auto& [key, f] : pending_) {
+    Entry e = f.get();
+    releaseEntry(e);
+  }
   for (auto& [key, e] : entries_) releaseEntry(e);
 }
 
+namespace {
+ImageCache::Entry decode(const std::filesystem::path& file) {
+  ImageCache::Entry e;
+  const ImageLibrary* img = imageLibrary();
+  SDL_Surface* raw = file.empty() || !img ? nullptr : img->Load(file.c_str());
+  if (!raw) return e;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  if (argb && allOpaque(argb)) {
+    // Without an alpha channel it is copied, or blended by one alpha, much faster.
+    e.opaque = true;
+    e.own.plain = SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(argb);
+  } else {
+    e.own.plain = argb;
+  }
+  if (e.own.plain) SDL_SetSurfaceBlendMode(e.own.plain, SDL_BLENDMODE_NONE);
+  return e;
+}
+
+std::string keyOf(const std::string& path, bool hiRes) { return (hiRes ? "2:" : "1:") + path; }
+}  // namespace
+
+void ImageCache::prefetch(const std::string& path, bool hiRes) {
+  std::string key = keyOf(path, hiRes);
+  if (entries_.count(key) || pending_.count(key)) return;
+  pending_.emplace(std::move(key), std::async(std::launch::async, decode, resolveImage(root_, path, hiRes)));
+}
+
 ImageCache::Entry& ImageCache::get(const std::string& path, bool hiRes) {
-  std::string key = (hiRes ? "2:" : "1:") + path;
+  std::string key = keyOf(path, hiRes);
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     Entry e;
-    const std::filesystem::path file = resolveImage(root_, path, hiRes);
-    SDL_Surface* raw = file.empty() ? nullptr : IMG_Load(file.c_str());
-    if (raw) {
-      SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(raw);
-      if (argb && allOpaque(argb)) {
-        // Without an alpha channel it is copied, or blended by one alpha, much faster.
-        e.opaque = true;
-        e.own.plain = SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_RGB888, 0);
-        SDL_FreeSurface(argb);
-      } else {
-        e.own.plain = argb;
-      }
-      if (e.own.plain) SDL_SetSurfaceBlendMode(e.own.plain, SDL_BLENDMODE_NONE);
+    if (auto p = pending_.find(key); p != pending_.end()) {
+      e = p->second.get();
+      pending_.erase(p);
+    } else {
+      e = decode(resolveImage(root_, path, hiRes));
     }
-    if (!e.own.plain) missing_.image(path);
+    if (e.missing()) missing_.image(path);
     it = entries_.emplace(std::move(key), e).first;
   }
   it->second.lastUsed = frame_;

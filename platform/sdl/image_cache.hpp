@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <unordered_map>
 
@@ -39,6 +40,9 @@ class ImageCache {
   ImageCache& operator=(const ImageCache&) = delete;
 
   Entry& get(const std::string& path, bool hiRes);
+  // Starts decoding `path` on another thread, so a later get() finds it ready (the first frame's art,
+  // decoded while the window opens).
+  void prefetch(const std::string& path, bool hiRes);
   // What to draw `e` from at `w` x `h` pixels. With `fit`, a copy scaled to that size is made once (one
   // per image), so later draws at that size copy 1:1; other sizes are scaled from the file's pixels.
   Art pick(Entry& e, int w, int h, bool fit);
@@ -50,6 +54,7 @@ class ImageCache {
   std::filesystem::path root_;
   MissingAssets& missing_;
   std::unordered_map<std::string, Entry> entries_;  // key: hiRes flag + path
+  std::unordered_map<std::string, std::future<Entry>> pending_;
   std::int64_t frame_ = 0;
 };
 

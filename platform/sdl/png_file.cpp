@@ -1,9 +1,10 @@
 #include "platform/sdl/png_file.hpp"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <cstring>
+
+#include "platform/sdl/late_libraries.hpp"
 
 namespace grib {
 
@@ -15,13 +16,15 @@ bool savePng(const std::filesystem::path& file, int w, int h, const std::vector<
     std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch, argb.data() + static_cast<std::size_t>(y) * w,
                 static_cast<std::size_t>(w) * 4);
   }
-  const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
+  const ImageLibrary* img = imageLibrary();
+  const bool ok = img && img->SavePNG(s, file.c_str()) == 0;
   SDL_FreeSurface(s);
   return ok;
 }
 
 bool pngSize(const std::filesystem::path& file, int& w, int& h) {
-  SDL_Surface* s = IMG_Load(file.c_str());
+  const ImageLibrary* img = imageLibrary();
+  SDL_Surface* s = img ? img->Load(file.c_str()) : nullptr;
   if (!s) return false;
   w = s->w;
   h = s->h;

@@ -1,7 +1,8 @@
 #include "platform/sdl/shot_camera.hpp"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+
+#include "platform/sdl/late_libraries.hpp"
 
 namespace grib {
 
@@ -20,7 +21,8 @@ void ShotCamera::render(Engine& engine) { stage_.draw(engine, viewport_, surface
 bool ShotCamera::save(Engine& engine, const std::filesystem::path& png) {
   if (!surface_) return false;
   render(engine);
-  return IMG_SavePNG(surface_, png.c_str()) == 0;
+  const ImageLibrary* img = imageLibrary();
+  return img && img->SavePNG(surface_, png.c_str()) == 0;
 }
 
 std::uint32_t ShotCamera::pixel(int x, int y) const {

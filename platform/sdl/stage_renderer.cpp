@@ -8,6 +8,7 @@
 #include "platform/frame_animation.hpp"
 #include "platform/image_button.hpp"
 #include "platform/particles.hpp"
+#include "platform/stage_query.hpp"
 #include "platform/text_field.hpp"
 
 namespace grib {
@@ -59,6 +60,17 @@ void StageRenderer::draw(Engine& engine, const Viewport& viewport, SDL_Surface* 
   painter_ = nullptr;
   images_.endFrame();
   texts_.endFrame();
+}
+
+void StageRenderer::prefetch(const Group& root, bool hiRes) {
+  for (const auto& c : root.children()) {
+    if (!c->visible) continue;
+    if (c->kind() == Kind::Group) {
+      prefetch(static_cast<const Group&>(*c), hiRes);
+    } else if (const std::string path = shownImage(*c); !path.empty()) {
+      images_.prefetch(path, hiRes);
+    }
+  }
 }
 
 void StageRenderer::drawGroup_(const Group& g, const Affine& parent, double alpha) {

@@ -30,6 +30,8 @@ class StageRenderer {
 
   // Clears `target` (an XRGB8888 surface of the viewport's size) and draws a whole frame on it.
   void draw(Engine& engine, const Viewport& viewport, SDL_Surface* target);
+  // Decodes, on another thread, the art of everything on stage that is not hidden, faded out included.
+  void prefetch(const Group& root, bool hiRes);
   const ImageCache& images() const { return images_; }
   const TextCache& texts() const { return texts_; }
 

@@ -72,6 +72,37 @@ void blendRow(std::uint32_t* p, int n, std::uint32_t rgb, std::uint32_t alpha) {
   }
 }
 
+// Blends `n` opaque source pixels over the target by one alpha: scenes and pop-ups fading in or out.
+void mixRow(std::uint32_t* d, const std::uint32_t* src, int n, std::uint32_t alpha) {
+  const std::uint32_t ia = 255u - alpha;
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i vA = _mm_set1_epi16(static_cast<short>(alpha)), vIa = _mm_set1_epi16(static_cast<short>(ia));
+  const __m128i one = _mm_set1_epi16(1);
+  auto lanes = [&](__m128i sv, __m128i dv) {
+    __m128i x = _mm_add_epi16(_mm_mullo_epi16(sv, vA), _mm_mullo_epi16(dv, vIa));
+    x = _mm_add_epi16(x, _mm_add_epi16(one, _mm_srli_epi16(x, 8)));
+    return _mm_srli_epi16(x, 8);
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    const __m128i lo = lanes(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
+    const __m128i hi = lanes(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) {
+    const std::uint32_t s = src[i], t = d[i];
+    std::uint32_t rb = (s & 0xFF00FFu) * alpha + (t & 0xFF00FFu) * ia;
+    std::uint32_t g = (s & 0x00FF00u) * alpha + (t & 0x00FF00u) * ia;
+    rb = ((rb + 0x010001u + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    g = ((g + 0x000100u + ((g >> 8) & 0x00FF00u)) >> 8) & 0x00FF00u;
+    d[i] = rb | g;
+  }
+}
+
 // Pixels of the target inside `clip` whose centres `map` reaches from the box [0, w) x [0, h).
 template <typename Shade>
 void mapped(SDL_Surface* target, const SDL_Rect& clip, const Affine& map, double w, double h, Shade shade) {
@@ -244,6 +275,21 @@ void SurfacePainter::image(SDL_Surface* src, SDL_Surface* fast, const Affine& ma
     SDL_SetSurfaceBlendMode(s, blend == Blend::Copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect at{toPixel(map.tx), toPixel(map.ty), src->w, src->h};
     SDL_BlitSurface(s, nullptr, target_, &at);
+    return;
+  }
+  const bool whole = map.a == 1 && map.d == 1 && map.b == 0 && map.c == 0 && map.tx == std::floor(map.tx) &&
+                     map.ty == std::floor(map.ty);
+  if (whole && blend == Blend::Alpha && src->format->Amask == 0 && tint == Color{255, 255, 255} && !SDL_MUSTLOCK(src)) {
+    // Opaque art 1:1 at one alpha (a fading scene): whole rows at a time.
+    const int ox = toPixel(map.tx), oy = toPixel(map.ty);
+    const int x0 = std::max(clip_.x, ox), x1 = std::min(clip_.x + clip_.w, ox + src->w);
+    const int y0 = std::max(clip_.y, oy), y1 = std::min(clip_.y + clip_.h, oy + src->h);
+    for (int y = y0; y < y1; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) + y * target_->pitch);
+      const auto* from =
+          reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src->pixels) + (y - oy) * src->pitch);
+      if (x0 < x1) mixRow(row + x0, from + (x0 - ox), x1 - x0, alpha);
+    }
     return;
   }
   if (SDL_MUSTLOCK(src)) SDL_LockSurface(src);

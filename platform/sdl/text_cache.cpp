@@ -1,7 +1,8 @@
 #include "platform/sdl/text_cache.hpp"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
+
+#include "platform/sdl/late_libraries.hpp"
 
 namespace grib {
 
@@ -18,16 +19,17 @@ TextCache::Entry& TextCache::get(const std::string& font, int pixelSize, const s
   if (it == entries_.end()) {
     Entry e;
     TTF_Font* f = fonts_.font(font, pixelSize);
-    if (f && !text.empty()) {
+    const FontLibrary* ttf = f ? fontLibrary() : nullptr;
+    if (f && ttf && !text.empty()) {
       const SDL_Color c{static_cast<Uint8>(color.r), static_cast<Uint8>(color.g), static_cast<Uint8>(color.b), 255};
       SDL_Surface* s = nullptr;
       if (wrapWidth > 0 || text.find('\n') != std::string::npos) {
-        const int old = TTF_GetFontWrappedAlign(f);
-        TTF_SetFontWrappedAlign(f, wrapWidth > 0 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
-        s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), c, static_cast<Uint32>(wrapWidth));
-        TTF_SetFontWrappedAlign(f, old);
+        const int old = ttf->GetFontWrappedAlign(f);
+        ttf->SetFontWrappedAlign(f, wrapWidth > 0 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
+        s = ttf->RenderUTF8_Blended_Wrapped(f, text.c_str(), c, static_cast<Uint32>(wrapWidth));
+        ttf->SetFontWrappedAlign(f, old);
       } else {
-        s = TTF_RenderUTF8_Blended(f, text.c_str(), c);
+        s = ttf->RenderUTF8_Blended(f, text.c_str(), c);
       }
       if (s) {
         e.art.plain = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
