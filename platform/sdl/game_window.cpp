@@ -88,6 +88,12 @@ bool GameWindow::handle(Engine& engine, const SDL_Event& ev) {
   };
   switch (ev.type) {
     case SDL_QUIT: return false;
+    case SDL_WINDOWEVENT:
+      // Uncovered or resized: the next frame is drawn and shown whole.
+      if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        damage_.reset();
+      }
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT || finger_ >= 0) break;
       mouseDown_ = true;
@@ -149,19 +155,26 @@ void GameWindow::present(Engine& engine) {
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen) return;
   const Viewport vp = fitContent(screen->w, screen->h);
+  const Affine toPixels{vp.scale, 0, 0, vp.scale, vp.offsetX, vp.offsetY};
+  // An alert lies over everything: opening or closing one redraws the whole frame.
+  const Alert* alert = engine.alerts().top();
+  const std::vector<SDL_Rect> rects = damage_.update(*engine.stage().root, toPixels, screen->w, screen->h,
+                                                     alert ? static_cast<std::uint64_t>(alert->id) : 0);
+  if (rects.empty()) return;
   if (screen->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(screen)) {
-    stage_->draw(engine, vp, screen);
+    stage_->draw(engine, vp, screen, &rects);
   } else {
     if (frame_ && (frame_->w != screen->w || frame_->h != screen->h)) {
       SDL_FreeSurface(frame_);
       frame_ = nullptr;
+      damage_.reset();
     }
     if (!frame_) frame_ = SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_RGB888);
     if (!frame_) return;
-    stage_->draw(engine, vp, frame_);
-    SDL_BlitSurface(frame_, nullptr, screen, nullptr);
+    stage_->draw(engine, vp, frame_, &rects);
+    for (SDL_Rect r : rects) SDL_BlitSurface(frame_, &r, screen, &r);
   }
-  SDL_UpdateWindowSurface(window_);
+  SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 }  // namespace grib

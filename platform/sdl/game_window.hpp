@@ -10,6 +10,7 @@
 #include "platform/engine.hpp"
 #include "platform/sdl/alert_box.hpp"
 #include "platform/sdl/content_viewport.hpp"
+#include "platform/sdl/damage_tracker.hpp"
 #include "platform/sdl/stage_renderer.hpp"
 
 struct SDL_Window;
@@ -33,7 +34,7 @@ class GameWindow {
   bool pump(Engine& engine);
   // Handles one event (the pump's work; tests feed their own).
   bool handle(Engine& engine, const SDL_Event& ev);
-  // Draws the current frame and shows it.
+  // Draws what changed since the last frame and shows it; a frame where nothing changed costs no drawing.
   void present(Engine& engine);
   Viewport viewport() const;
   SDL_Window* window() const { return window_; }
@@ -50,6 +51,7 @@ class GameWindow {
   std::unique_ptr<StageRenderer> stage_;
   // Where frames are drawn when the window's own surface is not XRGB8888.
   SDL_Surface* frame_ = nullptr;
+  DamageTracker damage_;
   std::unique_ptr<AlertBox> alertBox_;
   bool mouseDown_ = false;
   long long finger_ = -1;  // the one finger followed, -1 none

@@ -48,16 +48,24 @@ bool upright(const StageRenderer::Placement& p) { return p.angle == 0 && !p.flip
 StageRenderer::StageRenderer(std::filesystem::path assetRoot, std::shared_ptr<FontTable> fonts, MissingAssets& missing)
     : fonts_(std::move(fonts)), images_(std::move(assetRoot), missing), texts_(*fonts_), alertBox_(*fonts_) {}
 
-void StageRenderer::draw(Engine& engine, const Viewport& viewport, SDL_Surface* target) {
-  if (!target) return;
+void StageRenderer::draw(Engine& engine, const Viewport& viewport, SDL_Surface* target,
+                         const std::vector<SDL_Rect>* regions) {
+  if (!target || (regions && regions->empty())) return;
   vp_ = viewport;
   toPixels_ = Affine{vp_.scale, 0, 0, vp_.scale, vp_.offsetX, vp_.offsetY};
-  SurfacePainter painter(target);
-  painter_ = &painter;
-  painter.clear(Color{0, 0, 0});
-  drawGroup_(*engine.stage().root, toPixels_, 1.0);
-  if (const Alert* a = engine.alerts().top()) drawAlert_(*a);
-  painter_ = nullptr;
+  auto paint = [&](const SDL_Rect* region) {
+    SurfacePainter painter(target, region);
+    painter_ = &painter;
+    painter.clear(Color{0, 0, 0});
+    drawGroup_(*engine.stage().root, toPixels_, 1.0);
+    if (const Alert* a = engine.alerts().top()) drawAlert_(*a);
+    painter_ = nullptr;
+  };
+  if (!regions) {
+    paint(nullptr);
+  } else {
+    for (const SDL_Rect& r : *regions) paint(&r);
+  }
   images_.endFrame();
   texts_.endFrame();
 }

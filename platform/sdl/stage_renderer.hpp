@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/engine.hpp"
 #include "platform/sdl/alert_box.hpp"
@@ -28,8 +29,10 @@ class StageRenderer {
   StageRenderer(const StageRenderer&) = delete;
   StageRenderer& operator=(const StageRenderer&) = delete;
 
-  // Clears `target` (an XRGB8888 surface of the viewport's size) and draws a whole frame on it.
-  void draw(Engine& engine, const Viewport& viewport, SDL_Surface* target);
+  // Clears `target` (an XRGB8888 surface of the viewport's size) and draws a whole frame on it; with
+  // `regions`, only inside those pixel rectangles (none: nothing is drawn).
+  void draw(Engine& engine, const Viewport& viewport, SDL_Surface* target,
+            const std::vector<SDL_Rect>* regions = nullptr);
   // Decodes, on another thread, the art of everything on stage that is not hidden, faded out included.
   void prefetch(const Group& root, bool hiRes);
   const ImageCache& images() const { return images_; }

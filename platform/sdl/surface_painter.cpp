@@ -249,18 +249,24 @@ void spans(SDL_Surface* target, const SDL_Rect& clip, const Affine& map, int w, 
 }
 }  // namespace
 
-SurfacePainter::SurfacePainter(SDL_Surface* target) : target_(target), clip_{0, 0, target->w, target->h} {
-  SDL_SetClipRect(target_, nullptr);
+SurfacePainter::SurfacePainter(SDL_Surface* target, const SDL_Rect* region)
+    : target_(target), base_{0, 0, target->w, target->h}, clip_(base_) {
+  if (region && !SDL_IntersectRect(region, &clip_, &base_)) base_ = SDL_Rect{0, 0, 0, 0};
+  clip_ = base_;
+  SDL_SetClipRect(target_, &clip_);
 }
 
 void SurfacePainter::clear(Color c) {
-  SDL_FillRect(target_, nullptr, SDL_MapRGB(target_->format, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g),
-                                            static_cast<Uint8>(c.b)));
+  SDL_FillRect(target_, &base_, SDL_MapRGB(target_->format, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g),
+                                           static_cast<Uint8>(c.b)));
 }
 
 void SurfacePainter::clip(const SDL_Rect* r) {
-  const SDL_Rect whole{0, 0, target_->w, target_->h};
-  if (!r || !SDL_IntersectRect(r, &whole, &clip_)) clip_ = r ? SDL_Rect{0, 0, 0, 0} : whole;
+  if (!r) {
+    clip_ = base_;
+  } else if (!SDL_IntersectRect(r, &base_, &clip_)) {
+    clip_ = SDL_Rect{0, 0, 0, 0};
+  }
   SDL_SetClipRect(target_, &clip_);
 }
 

@@ -16,11 +16,13 @@ enum class Blend { Copy, Alpha, Add };
 
 class SurfacePainter {
  public:
-  // `target` must be SDL_PIXELFORMAT_RGB888 (XRGB8888); it must outlive the painter's use.
-  explicit SurfacePainter(SDL_Surface* target);
+  // `target` must be SDL_PIXELFORMAT_RGB888 (XRGB8888); it must outlive the painter's use. With `region`,
+  // nothing outside it is touched (a frame that redraws only what changed).
+  explicit SurfacePainter(SDL_Surface* target, const SDL_Rect* region = nullptr);
 
+  // Fills the region (or the whole target).
   void clear(Color c);
-  // Limits drawing to `r` (in pixels); null lifts the limit.
+  // Limits drawing to `r` within the region (in pixels); null lifts the limit back to the region.
   void clip(const SDL_Rect* r);
 
   // `alpha` and `tint` modulate the source; `fast` (may be null) is a run-length copy of `src` used for
@@ -33,6 +35,7 @@ class SurfacePainter {
 
  private:
   SDL_Surface* target_;
+  SDL_Rect base_;
   SDL_Rect clip_;
 };
 

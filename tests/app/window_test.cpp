@@ -44,6 +44,26 @@ TEST_F(WindowTest, DrawsTheContentAtTwiceItsSize) {
   EXPECT_EQ(pixel(299, 480), kBlack);
 }
 
+TEST_F(WindowTest, AFrameRedrawsWhatMovedAndLeavesNoTrail) {
+  newRect(t.engine().stage().scenes.get(), 0, 0, 320, 480, Color{64, 64, 64});
+  auto piece = newRect(t.engine().stage().scenes.get(), 150, 230, 20, 20, Color{255, 255, 0});
+  auto still = newRect(t.engine().stage().scenes.get(), 10, 10, 20, 20, Color{0, 0, 255});
+  window_->present(t.engine());
+  window_->present(t.engine());  // nothing changed
+  EXPECT_EQ(pixel(320, 480), kYellow);
+  piece->x = 250;
+  window_->present(t.engine());
+  EXPECT_EQ(pixel(320, 480), kGrey);  // where it was
+  EXPECT_EQ(pixel(520, 480), kYellow);
+  EXPECT_EQ(pixel(40, 40), kBlue);
+  t.engine().alerts().show("Notice", "Hello", {"OK"});
+  window_->present(t.engine());
+  EXPECT_EQ(pixel(10, 900), 0x262626);  // the whole frame dimmed under the alert
+  t.engine().alerts().press(1);
+  window_->present(t.engine());
+  EXPECT_EQ(pixel(10, 900), kGrey);
+}
+
 TEST_F(WindowTest, MouseAndFingersBecomeTouchesInContentUnits) {
   std::vector<std::string> seen;
   auto r = newRect(t.engine().stage().scenes.get(), 0, 0, 320, 480, Color{});
