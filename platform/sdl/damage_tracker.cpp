@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "platform/frame_animation.hpp"
@@ -83,8 +82,20 @@ void DamageTracker::collect_(const Group& g, const Affine& parent, double alpha,
                         static_cast<int>(std::ceil(y1) - std::floor(y0)) + 2 * kPad};
     Hash h;
     h.num(static_cast<std::int64_t>(c->kind()));
-    h.num(a);
-    for (double v : {world.a, world.b, world.c, world.d, world.tx, world.ty}) h.num(v);
+    // What the painter will use: alpha as a byte and, for upright art, the whole-pixel rectangle it fills.
+    // A bubble that drifts by a fraction of a pixel then costs nothing.
+    h.num(static_cast<std::int64_t>(std::lround(std::clamp(a, 0.0, 1.0) * 255)));
+    const bool art = c->kind() == Kind::Image || c->kind() == Kind::Button || c->kind() == Kind::Animation ||
+                     c->kind() == Kind::Particle;
+    if (art && world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0) {
+      const double w = (r - l) * world.a, hgt = (b - t) * world.d;
+      double cx, cy;
+      world.apply((l + r) / 2, (t + b) / 2, cx, cy);
+      const long pw = std::lround(w), ph = std::lround(hgt);
+      for (long v : {std::lround(cx - pw / 2.0), std::lround(cy - ph / 2.0), pw, ph}) h.num(static_cast<std::int64_t>(v));
+    } else {
+      for (double v : {world.a, world.b, world.c, world.d, world.tx, world.ty}) h.num(v);
+    }
     h.num(static_cast<std::int64_t>(c->additive));
     h.str(shownImage(*c));
     h.str(shownText(*c));
@@ -154,7 +165,8 @@ std::vector<SDL_Rect> DamageTracker::update(const Group& root, const Affine& toP
     if (!first && it->second < lastIndex) return {whole};
     lastIndex = it->second;
     first = false;
-    if (o.look != d.look || std::memcmp(&o.bounds, &d.bounds, sizeof(SDL_Rect)) != 0) {
+    // The look holds the place as drawn; bounds that moved under a pixel (within the padding) change nothing.
+    if (o.look != d.look) {
       dirty.push_back(o.bounds);
       dirty.push_back(d.bounds);
     }
