@@ -20,7 +20,8 @@ struct CurlNetOptions {
 };
 
 // Certificates are always verified for https; only http and https urls are accepted; redirects are
-// not followed. Destroying it aborts what is in flight; those completions never run.
+// not followed. Destroying it aborts what is in flight; those completions never run. libcurl and the
+// worker thread start with the first request.
 class CurlNet final : public QueuedNet {
  public:
   explicit CurlNet(CurlNetOptions options = {});
