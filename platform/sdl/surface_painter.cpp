@@ -103,21 +103,28 @@ void mixRow(std::uint32_t* d, const std::uint32_t* src, int n, std::uint32_t alp
   }
 }
 
-// Pixels of the target inside `clip` whose centres `map` reaches from the box [0, w) x [0, h).
-template <typename Shade>
-void mapped(SDL_Surface* target, const SDL_Rect& clip, const Affine& map, double w, double h, Shade shade) {
-  Affine inv;
-  if (!map.invert(inv)) return;
+// The pixels inside `clip` that the box [0, w) x [0, h) covers once `map` has placed it: [x0, x1) x [y0, y1).
+// False when there are none.
+bool mappedBounds(const SDL_Rect& clip, const Affine& map, double w, double h, int& x0, int& x1, int& y0, int& y1) {
   double xs[4], ys[4];
   map.apply(0, 0, xs[0], ys[0]);
   map.apply(w, 0, xs[1], ys[1]);
   map.apply(0, h, xs[2], ys[2]);
   map.apply(w, h, xs[3], ys[3]);
-  const int x0 = std::max(clip.x, toPixel(std::floor(*std::min_element(xs, xs + 4))));
-  const int x1 = std::min(clip.x + clip.w, toPixel(std::ceil(*std::max_element(xs, xs + 4))));
-  const int y0 = std::max(clip.y, toPixel(std::floor(*std::min_element(ys, ys + 4))));
-  const int y1 = std::min(clip.y + clip.h, toPixel(std::ceil(*std::max_element(ys, ys + 4))));
-  if (x0 >= x1 || y0 >= y1) return;
+  x0 = std::max(clip.x, toPixel(std::floor(*std::min_element(xs, xs + 4))));
+  x1 = std::min(clip.x + clip.w, toPixel(std::ceil(*std::max_element(xs, xs + 4))));
+  y0 = std::max(clip.y, toPixel(std::floor(*std::min_element(ys, ys + 4))));
+  y1 = std::min(clip.y + clip.h, toPixel(std::ceil(*std::max_element(ys, ys + 4))));
+  return x0 < x1 && y0 < y1;
+}
+
+// Pixels of the target inside `clip` whose centres `map` reaches from the box [0, w) x [0, h).
+template <typename Shade>
+void mapped(SDL_Surface* target, const SDL_Rect& clip, const Affine& map, double w, double h, Shade shade) {
+  Affine inv;
+  if (!map.invert(inv)) return;
+  int x0, x1, y0, y1;
+  if (!mappedBounds(clip, map, w, h, x0, x1, y0, y1)) return;
   for (int y = y0; y < y1; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + y * target->pitch);
     // Source position of this row's first pixel centre, and its step along the row.
@@ -156,16 +163,8 @@ template <Blend B, bool Tinted, bool SrcAlpha>
 void spans(SDL_Surface* target, const SDL_Rect& clip, const Affine& map, int w, int h, const Span& sp) {
   Affine inv;
   if (!map.invert(inv)) return;
-  double xs[4], ys[4];
-  map.apply(0, 0, xs[0], ys[0]);
-  map.apply(w, 0, xs[1], ys[1]);
-  map.apply(0, h, xs[2], ys[2]);
-  map.apply(w, h, xs[3], ys[3]);
-  const int bx0 = std::max(clip.x, toPixel(std::floor(*std::min_element(xs, xs + 4))));
-  const int bx1 = std::min(clip.x + clip.w, toPixel(std::ceil(*std::max_element(xs, xs + 4))));
-  const int by0 = std::max(clip.y, toPixel(std::floor(*std::min_element(ys, ys + 4))));
-  const int by1 = std::min(clip.y + clip.h, toPixel(std::ceil(*std::max_element(ys, ys + 4))));
-  if (bx0 >= bx1 || by0 >= by1) return;
+  int bx0, bx1, by0, by1;
+  if (!mappedBounds(clip, map, w, h, bx0, bx1, by0, by1)) return;
   constexpr double kOne = 65536.0;
   const std::int64_t dU = std::llround(inv.a * kOne), dV = std::llround(inv.b * kOne);
   const std::int64_t W = static_cast<std::int64_t>(w) << 16, H = static_cast<std::int64_t>(h) << 16;
